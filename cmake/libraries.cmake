@@ -1,0 +1,27 @@
+# The Debian libraries, as imported targets. packages.txt names their packages.
+
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(SdlImage REQUIRED IMPORTED_TARGET SDL2_image)
+pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(Gltf REQUIRED IMPORTED_TARGET tinygltf)
+pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
+pkg_check_modules(Fonts REQUIRED IMPORTED_TARGET freetype2 harfbuzz)
+pkg_check_modules(Icu REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
+pkg_check_modules(Re2 REQUIRED IMPORTED_TARGET re2)
+pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(Uri REQUIRED IMPORTED_TARGET liburiparser)
+pkg_check_modules(Xml REQUIRED IMPORTED_TARGET pugixml)
+pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
+pkg_check_modules(SoundFile REQUIRED IMPORTED_TARGET sndfile)
+pkg_check_modules(Fmt REQUIRED IMPORTED_TARGET fmt)
+pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib openssl)
+pkg_check_modules(Cairo REQUIRED IMPORTED_TARGET cairo)
+pkg_check_modules(Speech REQUIRED IMPORTED_TARGET espeak-ng)
+
+find_library(RECAST Recast REQUIRED)
+find_library(DETOUR Detour REQUIRED)
