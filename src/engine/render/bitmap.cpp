@@ -1,0 +1,107 @@
+#include "engine/render/bitmap.h"
+
+#include <SDL_image.h>
+
+#include <cstring>
+#include <memory>
+
+namespace engine {
+namespace {
+
+constexpr uint32_t kLongestSide = 8192;
+constexpr uint64_t kMostPixels = 32'000'000;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+uint32_t BigEndian(std::string_view bytes, size_t offset, size_t length) {
+  uint32_t value = 0;
+  for (const char byte : bytes.substr(std::min(offset, bytes.size()), length)) {
+    value = value << 8 | static_cast<uint8_t>(byte);
+  }
+  return value;
+}
+
+// Read from the header, so that nothing is allocated for a picture that lies about its size.
+std::optional<glm::uvec2> DeclaredSize(std::string_view bytes) {
+  if (bytes.starts_with("\x89PNG") && bytes.size() > 24 && bytes.substr(12, 4) == "IHDR") {
+    return glm::uvec2(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));
+  }
+  if (!bytes.starts_with("\xFF\xD8")) return std::nullopt;
+  for (size_t at = 2; BigEndian(bytes, at, 1) == 0xFF;) {
+    const uint32_t marker = BigEndian(bytes, at + 1, 1);
+    const bool is_frame = (marker & 0xF0) == 0xC0 && marker != 0xC4 && marker != 0xCC;
+    if (is_frame) return glm::uvec2(BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2));
+    if (marker < 0xC0 || (marker >= 0xD0 && marker <= 0xDA)) break;
+    at += marker == 0xFF ? 1 : 2 + BigEndian(bytes, at + 2, 2);
+  }
+  return std::nullopt;
+}
+
+uint8_t ToByte(float channel) { return static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f); }
+
+}  // namespace
+
+Bitmap::Bitmap(int width, int height, Color fill)
+    : width(width), height(height), pixels(size_t{4} * width * height) {
+  if (fill == kClear || pixels.empty()) return;
+  Set(0, 0, fill);
+  for (size_t i = 4; i < pixels.size(); ++i) pixels[i] = pixels[i - 4];
+}
+
+Bitmap Bitmap::Coverage(int width, int height) {
+  Bitmap bitmap;
+  bitmap.width = width;
+  bitmap.height = height;
+  bitmap.channels = 1;
+  bitmap.pixels.resize(static_cast<size_t>(width) * height);
+  return bitmap;
+}
+
+Color Bitmap::At(int x, int y) const {
+  const uint8_t* p = &pixels.at((static_cast<size_t>(y) * width + x) * channels);
+  if (channels == 1) return kWhite.WithAlpha(p[0] / 255.0f);
+  return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+}
+
+void Bitmap::Set(int x, int y, Color color) {
+  uint8_t* p = &pixels.at((static_cast<size_t>(y) * width + x) * channels);
+  p[channels - 1] = ToByte(color.a);
+  if (channels == 1) return;
+  p[0] = ToByte(color.r);
+  p[1] = ToByte(color.g);
+  p[2] = ToByte(color.b);
+}
+
+std::optional<Bitmap> DecodePicture(std::string_view bytes) {
+  const auto size = DeclaredSize(bytes);
+  if (!size || std::max(size->x, size->y) > kLongestSide ||
+      uint64_t{size->x} * size->y > kMostPixels) {
+    return std::nullopt;
+  }
+  const Surface decoded(
+      IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
+      SDL_FreeSurface);
+  if (!decoded) return std::nullopt;
+  const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0),
+                     SDL_FreeSurface);
+  if (!rgba || rgba->w == 0 || rgba->h == 0) return std::nullopt;
+
+  Bitmap bitmap(rgba->w, rgba->h, kClear);
+  const size_t row = size_t{4} * bitmap.width;
+  for (size_t y = 0; y < static_cast<size_t>(bitmap.height); ++y) {
+    std::memcpy(&bitmap.pixels[y * row], static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                row);
+  }
+  return bitmap;
+}
+
+bool SavePng(const Bitmap& bitmap, const std::filesystem::path& file) {
+  if (bitmap.channels != 4) return false;
+  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(
+                            const_cast<uint8_t*>(bitmap.pixels.data()), bitmap.width, bitmap.height,
+                            32, bitmap.width * 4, SDL_PIXELFORMAT_RGBA32),
+                        SDL_FreeSurface);
+  return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/math.h"
+
+namespace engine {
+
+// Pixels in memory, top row first: four bytes each (RGBA, straight alpha), or one (coverage).
+struct Bitmap {
+  Bitmap() = default;
+  Bitmap(int width, int height, Color fill);
+  static Bitmap Coverage(int width, int height);
+
+  // Coverage reads as white with that alpha.
+  Color At(int x, int y) const;
+  void Set(int x, int y, Color color);
+
+  int width = 0;
+  int height = 0;
+  int channels = 4;
+  std::vector<uint8_t> pixels;
+};
+
+// PNG or JPEG. None for anything else, for damaged data and for an absurd declared size.
+std::optional<Bitmap> DecodePicture(std::string_view bytes);
+bool SavePng(const Bitmap& bitmap, const std::filesystem::path& file);
+
+}  // namespace engine
