@@ -1,0 +1,10 @@
+#pragma once
+
+#include "model/guide_records.h"
+
+namespace guide {
+
+// None, with a log line, for a document that is malformed or has no root zone.
+GuidePtr ParseGuide(std::string_view json);
+
+}  // namespace guide

@@ -1,0 +1,103 @@
+#include "model/json_reader.h"
+
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/log.h"
+#include "engine/text/strings.h"
+
+namespace guide {
+namespace {
+
+// Records are read, walked and freed recursively; a real guide is about a dozen levels deep.
+constexpr int kDeepestNesting = 128;
+
+[[noreturn]] void Refuse(std::string_view expected, const nlohmann::json& found) {
+  throw std::runtime_error(fmt::format("expected {}, found this {}", expected, found.type_name()));
+}
+
+// Counted before parsing, so that a megabyte of brackets costs no memory.
+bool NestsTooDeep(std::string_view text) {
+  int depth = 0;
+  bool quoted = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\\') ++i;
+    if (c == '"') quoted = !quoted;
+    if (quoted) continue;
+    if (c == ']' || c == '}') --depth;
+    if ((c == '[' || c == '{') && ++depth > kDeepestNesting) return true;
+  }
+  return false;
+}
+
+template <class T>
+T NumberOf(const nlohmann::json& json) {
+  std::optional<double> number;
+  if (json.is_number()) number = json.get<double>();
+  if (json.is_string()) number = engine::ParseNumber<double>(json.get_ref<const std::string&>());
+  using Limits = std::numeric_limits<T>;
+  if (!number || *number < Limits::lowest() || *number > Limits::max()) {
+    Refuse("a number in range", json);
+  }
+  return static_cast<T>(*number);
+}
+
+bool IsEmptyText(const nlohmann::json& json) { return json.is_string() && json == ""; }
+
+}  // namespace
+
+const nlohmann::json* JsonValue::Find(std::string_view key) const {
+  if (!json_.is_object()) Refuse("an object", json_);
+  const auto found = json_.find(key);
+  return found == json_.end() || found->is_null() ? nullptr : &*found;
+}
+
+std::vector<JsonValue> JsonValue::Elements() const {
+  if (!json_.is_array()) Refuse("an array", json_);
+  std::vector<JsonValue> elements;
+  for (const nlohmann::json& element : json_) {
+    if (!element.is_null()) elements.emplace_back(element);
+  }
+  return elements;
+}
+
+void Read(const JsonValue& value, std::string& text) {
+  const nlohmann::json& json = value.json();
+  if (json.is_structured()) Refuse("a text", json);
+  text = json.is_string() ? json.get<std::string>() : json.dump();
+}
+
+void Read(const JsonValue& value, int& number) {
+  if (!IsEmptyText(value.json())) number = NumberOf<int>(value.json());
+}
+
+void Read(const JsonValue& value, float& number) {
+  if (!IsEmptyText(value.json())) number = NumberOf<float>(value.json());
+}
+
+void Read(const JsonValue& value, bool& flag) {
+  const nlohmann::json& json = value.json();
+  if (json == true || json == "true") {
+    flag = true;
+  } else if (json == false || json == "false" || IsEmptyText(json)) {
+    flag = false;
+  } else {
+    flag = NumberOf<double>(json) != 0;
+  }
+}
+
+bool ReadJson(std::string_view text, std::string_view what,
+              const std::function<void(const JsonValue&)>& read) {
+  try {
+    if (NestsTooDeep(text)) throw std::runtime_error("it is nested too deep");
+    const nlohmann::json document = nlohmann::json::parse(text);
+    read(JsonValue(document));
+    return true;
+  } catch (const std::exception& error) {
+    engine::LogWarning("Unreadable {}: {}", what, error.what());
+    return false;
+  }
+}
+
+}  // namespace guide

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Maps JSON onto plain records. A record takes part by having a function
+//   void Read(const JsonValue& json, Record& record);
+namespace guide {
+
+// A value, never null, of a document being read. One of the wrong kind fails the whole document.
+class JsonValue {
+ public:
+  explicit JsonValue(const nlohmann::json& json) : json_(json) {}
+
+  // A key that is missing or null leaves the field as it is. Case matters.
+  template <class T>
+  void Field(std::string_view key, T& field) const {
+    if (const nlohmann::json* value = Find(key)) Read(JsonValue(*value), field);
+  }
+  // An array's elements, less its nulls.
+  std::vector<JsonValue> Elements() const;
+  const nlohmann::json& json() const { return json_; }
+
+ private:
+  const nlohmann::json* Find(std::string_view key) const;
+
+  const nlohmann::json& json_;
+};
+
+// Editors are loose about quotes, so a number may come as a text and a text as a number.
+void Read(const JsonValue& json, std::string& text);
+void Read(const JsonValue& json, int& number);
+void Read(const JsonValue& json, float& number);
+void Read(const JsonValue& json, bool& flag);
+
+template <class T>
+void Read(const JsonValue& json, std::optional<T>& value) {
+  Read(json, value.emplace());
+}
+
+template <class T>
+void Read(const JsonValue& json, std::shared_ptr<T>& record) {
+  record = std::make_shared<T>();
+  Read(json, *record);
+}
+
+template <class T>
+void Read(const JsonValue& json, std::vector<T>& list) {
+  const std::vector<JsonValue> elements = json.Elements();
+  list.reserve(elements.size());
+  for (const JsonValue& element : elements) Read(element, list.emplace_back());
+}
+
+// False, with a log line about `what`, when the text is malformed or nested absurdly deep.
+bool ReadJson(std::string_view text, std::string_view what,
+              const std::function<void(const JsonValue&)>& read);
+
+template <class T>
+std::optional<T> ParseJson(std::string_view text, std::string_view what) {
+  std::optional<T> record;
+  if (!ReadJson(text, what, [&](const JsonValue& json) { Read(json, record); })) return {};
+  return record;
+}
+
+}  // namespace guide
