@@ -1,0 +1,112 @@
+#include "engine/navigation/nav_mesh.h"
+
+#include <recastnavigation/DetourNavMeshQuery.h>
+
+#include <stdexcept>
+
+#include "engine/navigation/bake.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSearchNodes = 4096;
+constexpr int kLongestPath = 512;
+// How far from the surface the ends of a path may lie.
+constexpr float kEndReach = 5;
+
+}  // namespace
+
+struct NavMesh::Detour {
+  struct Spot {
+    dtPolyRef polygon = 0;
+    Vec3 position{0};
+  };
+
+  // A close look first: nearly every point asked about is on the surface already.
+  std::optional<Spot> Nearest(Vec3 point, float max_distance) const {
+    if (!mesh || !IsFinite(point)) return std::nullopt;
+    for (const float reach : {std::min(kEndReach, max_distance), max_distance}) {
+      const Vec3 extents(reach);
+      Spot spot;
+      query.findNearestPoly(&point.x, &extents.x, &filter, &spot.polygon, &spot.position.x);
+      if (spot.polygon && glm::distance(spot.position, point) <= reach) return spot;
+    }
+    return std::nullopt;
+  }
+
+  DetourMesh mesh{nullptr, dtFreeNavMesh};
+  dtNavMeshQuery query;
+  dtQueryFilter filter;
+};
+
+void NavSource::Append(std::vector<Vec3>& triangles, const Mesh& mesh, const Mat4& placement) {
+  for (const uint32_t index : mesh.indices()) {
+    triangles.emplace_back(placement * Vec4(mesh.vertices()[index].position, 1));
+  }
+}
+
+NavMesh::NavMesh() : detour_(std::make_unique<Detour>()) {}
+
+NavMesh::~NavMesh() = default;
+
+void NavMesh::Bake(const NavSource& source) {
+  detour_ = std::make_unique<Detour>();
+  link_areas_.clear();
+  if (source.walkable.empty()) return;
+  for (const NavSource::Link& link : source.links) {
+    if (std::ranges::count(link_areas_, link.area) == 0) link_areas_.push_back(link.area);
+  }
+  if (kFirstLinkArea + link_areas_.size() >= DT_MAX_AREAS) {
+    throw std::runtime_error("too many kinds of link");
+  }
+  detour_->mesh = BakeSurface(source, link_areas_);
+  detour_->query.init(detour_->mesh.get(), kSearchNodes);
+}
+
+std::optional<Vec3> NavMesh::SamplePosition(Vec3 point, float max_distance) const {
+  const auto spot = detour_->Nearest(point, max_distance);
+  return spot ? std::optional(spot->position) : std::nullopt;
+}
+
+std::optional<Vec3> NavMesh::FindClosestEdge(Vec3 point) const {
+  constexpr float kSearchRadius = 500;
+  const auto spot = detour_->Nearest(point, kEndReach);
+  if (!spot) return std::nullopt;
+  float distance = kSearchRadius;
+  Vec3 edge{0}, normal{0};
+  detour_->query.findDistanceToWall(spot->polygon, &spot->position.x, kSearchRadius,
+                                    &detour_->filter, &distance, &edge.x, &normal.x);
+  return distance < kSearchRadius ? std::optional(edge) : std::nullopt;
+}
+
+std::vector<NavCorner> NavMesh::FindPath(Vec3 start, Vec3 goal) const {
+  const auto from = detour_->Nearest(start, kEndReach), to = detour_->Nearest(goal, kEndReach);
+  if (!from || !to) return {};
+  dtPolyRef corridor[kLongestPath], entered[kLongestPath];
+  Vec3 points[kLongestPath];
+  unsigned char flags[kLongestPath];
+  int length = 0, count = 0;
+  detour_->query.findPath(from->polygon, to->polygon, &from->position.x, &to->position.x,
+                          &detour_->filter, corridor, &length, kLongestPath);
+  if (length == 0) return {};
+  detour_->query.findStraightPath(&from->position.x, &to->position.x, corridor, length,
+                                  &points[0].x, flags, entered, &count, kLongestPath);
+
+  std::vector<NavCorner> corners(count);
+  for (int i = 0; i < count; ++i) {
+    corners[i].position = points[i];
+    if (!(flags[i] & DT_STRAIGHTPATH_OFFMESH_CONNECTION)) continue;
+    unsigned char area = 0;
+    detour_->mesh->getPolyArea(entered[i], &area);
+    corners[i].link = link_areas_.at(area - kFirstLinkArea);
+  }
+  return corners;
+}
+
+void NavMesh::SetLinkCost(std::string_view area, float cost) {
+  const auto found = std::ranges::find(link_areas_, area);
+  if (found == link_areas_.end()) return;
+  detour_->filter.setAreaCost(kFirstLinkArea + static_cast<int>(found - link_areas_.begin()), cost);
+}
+
+}  // namespace engine
