@@ -1,0 +1,11 @@
+#pragma once
+
+#include "common/house_plan.h"
+#include "model/scene_node.h"
+
+namespace sample {
+
+// One storey with all that the map needs of it. `tuning` holds further fields of its component.
+SceneNode BuildFloorGroup(const HousePlan& house, int number, const Json& tuning);
+
+}  // namespace sample
