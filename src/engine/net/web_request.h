@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/routine.h"
+
+namespace engine {
+
+// An HTTP or HTTPS request. It advances at the start of each frame and is abandoned with this
+// object, so one that is a routine's local ends with the routine:
+//   WebRequest request(url);
+//   co_await request.Finished();
+//   if (request.failed()) ...
+class WebRequest {
+ public:
+  enum class Method {
+    kGet,
+    kGetHeaders,  // a GET that hangs up before the body
+    kHead,
+  };
+
+  // It has failed at once when the URL is not http or https, or the device is offline.
+  explicit WebRequest(std::string_view url, Method method = Method::kGet);
+  ~WebRequest();
+
+  // Whether any request of the scene is under way.
+  static bool AnyUnderWay();
+  // Sleeps until a request has something to do, or for `limit` of real time.
+  static void WaitForActivity(Seconds limit);
+
+  Routine Finished() const;
+  // Holds up the frame. The request fails if it takes more than `limit` of real time.
+  void BlockUntilFinished(Seconds limit);
+
+  bool done() const;
+  // No connection, a bad certificate, a status other than 2xx, or a body stalled or cut short.
+  bool failed() const { return !error().empty(); }
+  const std::string& error() const;
+  // What has arrived so far, an error page too. It lasts as long as the request.
+  std::string_view body() const;
+  std::optional<int64_t> content_length() const;
+  // 0 to 1. Without a declared length it is 0 until the end.
+  float progress() const;
+
+ private:
+  class Transfer;
+  std::unique_ptr<Transfer> transfer_;
+};
+
+}  // namespace engine

@@ -1,0 +1,119 @@
+#include "engine/storage/files.h"
+
+#include <unistd.h>
+
+#include <fstream>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::function<void()> disk_change_hook;
+
+void BeforeChange() {
+  if (disk_change_hook) disk_change_hook();
+}
+
+[[noreturn]] void ThrowLastError(const char* what, const Path& path) {
+  throw fs::filesystem_error(what, path, std::error_code(errno, std::generic_category()));
+}
+
+}  // namespace
+
+void SetDiskChangeHook(std::function<void()> hook) { disk_change_hook = std::move(hook); }
+
+bool PathExists(const Path& path) {
+  std::error_code ignored;
+  return fs::exists(path, ignored);
+}
+
+bool IsFile(const Path& path) {
+  std::error_code ignored;
+  return fs::is_regular_file(path, ignored);
+}
+
+std::optional<std::string> ReadFile(const Path& file) {
+  std::error_code error;
+  const auto size = fs::file_size(file, error);
+  if (error) return std::nullopt;
+  std::string bytes(size, '\0');
+  if (!std::ifstream(file, std::ios::binary).read(bytes.data(), size)) return std::nullopt;
+  return bytes;
+}
+
+int64_t FreeBytes(const Path& path) {
+  std::error_code error;
+  Path existing = fs::absolute(path, error);
+  while (!PathExists(existing) && existing.has_relative_path()) existing = existing.parent_path();
+  const fs::space_info space = fs::space(existing, error);
+  return error ? 0 : static_cast<int64_t>(space.available);
+}
+
+std::optional<Path> PathInside(const Path& folder, std::string_view name) {
+  const Path relative = Path(name).lexically_normal();
+  if (relative.empty() || relative.is_absolute() || name.find('\0') != name.npos) return {};
+  if (*relative.begin() == ".." || *relative.begin() == ".") return {};
+  return folder / relative;
+}
+
+void CreateFolders(const Path& folder) {
+  if (folder.empty()) return;
+  BeforeChange();
+  fs::create_directories(folder);
+}
+
+void MovePath(const Path& from, const Path& to) {
+  BeforeChange();
+  fs::rename(from, to);
+}
+
+void DeletePath(const Path& path) {
+  BeforeChange();
+  fs::remove_all(path);
+}
+
+void WriteFileAtomically(const Path& file, std::string_view bytes) {
+  const Path draft = Path(file) += ".tmp";
+  FileWriter writer(draft);
+  writer.Write(bytes);
+  writer.Sync();
+  writer.Close();
+  MovePath(draft, file);
+}
+
+FileWriter::FileWriter(const Path& file) : path_(file), file_(nullptr, std::fclose) {
+  CreateFolders(file.parent_path());
+  BeforeChange();
+  file_.reset(std::fopen(file.c_str(), "wb"));
+  Check(file_ != nullptr);
+}
+
+void FileWriter::Write(std::string_view bytes) {
+  BeforeChange();
+  Check(bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file_.get()) == 1);
+}
+
+void FileWriter::Sync() { Check(std::fflush(file_.get()) == 0 && fsync(fileno(file_.get())) == 0); }
+
+void FileWriter::Close() {
+  BeforeChange();
+  Check(std::fclose(file_.release()) == 0);
+}
+
+void FileWriter::Check(bool succeeded) const {
+  if (!succeeded) ThrowLastError("cannot write", path_);
+}
+
+TemporaryFolder::TemporaryFolder() {
+  std::string name = fs::temp_directory_path() / "guide-XXXXXX";
+  if (!mkdtemp(name.data())) ThrowLastError("cannot create", name);
+  path_ = name;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+  std::error_code ignored;
+  fs::remove_all(path_, ignored);
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Whatever changes the disk throws std::runtime_error when it fails; queries never throw.
+namespace engine {
+
+using Path = std::filesystem::path;
+
+inline constexpr int64_t kMegabyte = 1024 * 1024;
+
+bool PathExists(const Path& path);
+bool IsFile(const Path& path);
+// None when it is not a readable file.
+std::optional<std::string> ReadFile(const Path& file);
+// The bytes that the app may still write to the volume of `path`, which need not exist yet.
+int64_t FreeBytes(const Path& path);
+// `folder` joined with a name from outside. None when the name is absolute, climbs out of the
+// folder or names the folder itself.
+std::optional<Path> PathInside(const Path& folder, std::string_view name);
+
+void CreateFolders(const Path& folder);
+// In one step; a file at `to` is replaced.
+void MovePath(const Path& from, const Path& to);
+// With all that it holds. A missing path is fine.
+void DeletePath(const Path& path);
+// Whenever the app is killed, the file holds either its old content or all of the new.
+void WriteFileAtomically(const Path& file, std::string_view bytes);
+
+// Creates or truncates a file, and its folder if that is missing.
+class FileWriter {
+ public:
+  explicit FileWriter(const Path& file);
+
+  void Write(std::string_view bytes);
+  // Waits until the bytes are on the disk.
+  void Sync();
+  // Only a file that was closed is known to be whole.
+  void Close();
+
+ private:
+  void Check(bool succeeded) const;
+
+  Path path_;
+  std::unique_ptr<FILE, int (*)(FILE*)> file_;
+};
+
+// A new empty folder that is deleted with this object.
+class TemporaryFolder {
+ public:
+  TemporaryFolder();
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  ~TemporaryFolder();
+
+  const Path& path() const { return path_; }
+
+ private:
+  Path path_;
+};
+
+// The hook runs before every change to the disk, and makes it fail by throwing. For tests.
+void SetDiskChangeHook(std::function<void()> hook);
+
+}  // namespace engine
