@@ -35,6 +35,8 @@ class Component : public Object {
   void SetIdle(bool idle);
 
  protected:
+  // The first moment at which node() can be used, also on an inactive object.
+  virtual void OnAttached() {}
   // Every component of a new template gets this, active or not, before any of them wakes.
   virtual void OnBuilt() {}
   virtual void Awake() {}

@@ -146,6 +146,7 @@ std::vector<Node*> Node::Subtree() {
 Component& Node::Attach(std::unique_ptr<Component> component) {
   Component& attached = *components_.emplace_back(std::move(component));
   attached.node_ = this;
+  attached.OnAttached();
   attached.SyncWithNode();
   return attached;
 }

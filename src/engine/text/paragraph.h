@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/text/font.h"
+#include "engine/text/markup.h"
+
+namespace engine {
+
+// Lengths are in the user's units.
+struct TextStyle {
+  FontFace face = FontFace::kRegular;
+  float size = 15;
+  // From baseline to baseline; 0 gives the face's own.
+  float line_height = 0;
+  float letter_spacing = 0;
+  Color color = kBlack;
+
+  float LineHeight() const { return line_height > 0 ? line_height : size * kNaturalLineHeight; }
+  TextStyle Colored(Color other) const { return {face, size, line_height, letter_spacing, other}; }
+};
+
+// A text that is shaped once and can then be broken into lines at any width.
+class Paragraph {
+ public:
+  struct Glyph {
+    FontFace face = FontFace::kRegular;
+    uint32_t id = 0;
+    // Indexes into the text's bytes and spans.
+    uint32_t cluster = 0;
+    uint32_t span = 0;
+    float advance = 0;
+    Vec2 offset{0};
+    bool may_start_line = false;
+  };
+  struct Line {
+    std::vector<Glyph> glyphs;
+    // The byte at which it starts.
+    size_t begin = 0;
+    // Without the blanks at its end.
+    float width = 0;
+  };
+
+  Paragraph() = default;
+  Paragraph(StyledText text, const TextStyle& style);
+
+  const StyledText& styled() const { return styled_; }
+  // The width at which only line breaks in the text end a line.
+  float natural_width() const { return natural_width_; }
+  // A word wider than a line is cut. With `max_lines` above 0, what is left out becomes an
+  // ellipsis. An empty text has no lines.
+  std::vector<Line> Wrap(float width, int max_lines = 0) const;
+
+ private:
+  char CharacterOf(const Glyph& glyph) const { return styled_.text[glyph.cluster]; }
+  size_t EndOfLine(size_t first, float width) const;
+  Line MakeLine(size_t first, size_t end) const;
+  Line ShortenedLine(size_t first, float width) const;
+
+  StyledText styled_;
+  TextStyle style_;
+  std::vector<Glyph> glyphs_;
+  float natural_width_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Text is UTF-8, and a character is what a reader takes for one: a letter with its accents.
+namespace engine {
+
+std::string ToUpper(std::string_view text);
+// Malformed bytes become the replacement character.
+std::string WellFormed(std::string_view text);
+
+size_t CharacterCount(std::string_view text);
+// The whole text when it has no more than `count` characters.
+std::string FirstCharacters(std::string_view text, size_t count);
+
+// The byte offsets at which characters end, ascending.
+std::vector<size_t> CharacterEnds(std::string_view text);
+// The byte offsets at which a line may end, ascending.
+std::vector<size_t> LineBreaks(std::string_view text);
+
+}  // namespace engine

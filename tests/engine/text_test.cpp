@@ -1,0 +1,85 @@
+#include <gmock/gmock.h>
+
+#include "engine/text/paragraph.h"
+#include "engine/text/raster.h"
+#include "engine/text/unicode.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+// Each line as the text from its start to the next line's.
+std::vector<std::string> Lines(const std::string& text, float width) {
+  const auto lines = Paragraph(PlainText(text), {}).Wrap(width);
+  std::vector<std::string> parts;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_LE(lines[i].width, width + 0.01f);
+    const size_t end = i + 1 < lines.size() ? lines[i + 1].begin : text.size();
+    parts.push_back(text.substr(lines[i].begin, end - lines[i].begin));
+  }
+  return parts;
+}
+
+float Width(std::string_view text) { return MeasureText(text, FontFace::kRegular, 15).x; }
+
+TEST(Unicode, WorksInCharactersNotBytes) {
+  EXPECT_EQ(ToUpper("Café straße"), "CAFÉ STRASSE");
+  EXPECT_EQ(CharacterCount("e\u0301té"), 3u);
+  EXPECT_EQ(FirstCharacters("e\u0301té", 1), "e\u0301");
+  EXPECT_EQ(FirstCharacters("été", 9), "été");
+}
+
+TEST(Markup, DropsTagsAndKeepsWhatIsNoTag) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"<b>a</B><br/>b<span class=\"x\">c</span>", "a\nbc"},
+      {"1 < 2 > 0 <3 <", "1 < 2 > 0 <3 <"},
+      {"<info@example.org>", "<info@example.org>"},
+      {"</color></b><color=><link=\"x><>a<b", "<>a<b"},
+      {"a\xff<i>\xc3", "a\uFFFD\uFFFD"},
+  };
+  for (const auto& [markup, text] : cases) {
+    const Paragraph paragraph(ParseMarkup(markup), {});
+    EXPECT_EQ(paragraph.styled().text, text);
+    EXPECT_FALSE(paragraph.Wrap(0, 2).empty());
+  }
+}
+
+TEST(Markup, ColoursNestAndLinksKeepTheirTarget) {
+  const auto spans =
+      ParseMarkup("a<color=#ff0000><link=\"tel:1 2\">b</link><color=\"black\">c</color><b>d").spans;
+  ASSERT_EQ(spans.size(), 4u);
+  EXPECT_FALSE(spans[0].color);
+  EXPECT_EQ(spans[1].link, "tel:1 2");
+  EXPECT_EQ(spans[2].color, kBlack);
+  EXPECT_FALSE(spans[2].link);
+  EXPECT_EQ(spans[3].color, Color::Rgb(0xff0000));
+  EXPECT_TRUE(spans[3].bold);
+}
+
+TEST(Paragraph, BreaksAtWordsAndInsideOnlyOverlongOnes) {
+  EXPECT_THAT(Lines("one two three\n\nfour", Width("one two")),
+              ElementsAre("one two ", "three\n", "\n", "four"));
+  EXPECT_THAT(Lines("mmmmm", Width("mm") + 1), ElementsAre("mm", "mm", "m"));
+}
+
+TEST(Paragraph, EndsInAnEllipsisOnlyWhenSomethingIsLeftOut) {
+  const uint32_t dots = Shape("…", FontFace::kRegular)[0].id;
+  const auto cut = Paragraph(PlainText("one two three four five"), {}).Wrap(60, 2);
+  ASSERT_EQ(cut.size(), 2u);
+  EXPECT_EQ(cut[1].glyphs.back().id, dots);
+  EXPECT_LE(cut[1].width, 60);
+  EXPECT_NE(Paragraph(PlainText("one\n\n"), {}).Wrap(60, 1)[0].glyphs.back().id, dots);
+}
+
+TEST(Raster, DrawsTextAndKnownIconsInTheMiddle) {
+  const Bitmap stop = RasterizeIcon("stop", 48);
+  EXPECT_EQ(stop.At(13, 13).a * stop.At(34, 34).a, 1);
+  EXPECT_EQ(stop.At(10, 10).a + stop.At(37, 37).a, 0);
+  EXPECT_THAT(RasterizeIcon("no_such_icon", 24).pixels, testing::Each(0));
+  const Bitmap letter = RasterizeText("I", FontFace::kBold, 40);
+  EXPECT_EQ(letter.At(letter.width / 2, letter.height / 2).a, 1);
+}
+
+}  // namespace
+}  // namespace engine
