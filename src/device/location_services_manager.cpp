@@ -17,7 +17,7 @@ namespace {
 using Permissions = NativePermissionsAndroid;
 
 constexpr int kLastSdkWithoutRuntimePermissions = 22;
-constexpr char kReplyMethod[] = "LocationServicesManagerAuthorizationResult";
+const std::string kReplyMethod = "LocationServicesManagerAuthorizationResult";
 constexpr char kGranted[] = "SUCCESS";
 constexpr char kRefused[] = "FAIL";
 

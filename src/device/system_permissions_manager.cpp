@@ -13,7 +13,7 @@ using NativePermission = NativePermissionsAndroid::PermissionType;
 
 constexpr Seconds kCheckInterval = 1.0f;
 constexpr int kOffSiteReadingsTolerated = 5;
-constexpr char kReplyMethod[] = "OnPermissionAnswer";
+const std::string kReplyMethod = "OnPermissionAnswer";
 
 NativePermission ToNative(SystemPermissionsManager::PermissionType type) {
   return type == SystemPermissionsManager::PermissionType::Location

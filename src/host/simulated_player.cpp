@@ -1,6 +1,5 @@
 #include "host/simulated_player.h"
 
-#include "engine/net/url.h"
 #include "engine/storage/files.h"
 
 namespace host {
@@ -16,7 +15,7 @@ constexpr double kMsPerSecond = 1000;
 SimulatedPlayer::SimulatedPlayer(std::string url) : url_(std::move(url)) {
   if (!url_.starts_with(kFileScheme)) {
     download_.emplace(url_);
-  } else if (auto bytes = ReadFile(PercentDecode(url_.substr(kFileScheme.size())))) {
+  } else if (auto bytes = ReadFile(url_.substr(kFileScheme.size()))) {
     playback_.clip = AudioClip::FromFileBytes(std::move(*bytes));
   }
   AnswerQueries();

@@ -2,8 +2,6 @@
 
 #include <uriparser/Uri.h>
 
-#include <charconv>
-
 #include "engine/text/pattern.h"
 
 namespace engine {
@@ -41,15 +39,6 @@ std::string PercentEncode(std::string_view text, std::string_view kept) {
     }
   }
   return encoded;
-}
-
-std::string PercentDecode(std::string_view text) {
-  static const Pattern kEscape("%([[:xdigit:]]{2})");
-  return kEscape.ReplaceEach(text, [](const Pattern::Groups& groups) {
-    uint8_t byte = 0;
-    std::from_chars(groups[1].data(), groups[1].data() + 2, byte, 16);
-    return std::string(1, static_cast<char>(byte));
-  });
 }
 
 std::string WellFormedUrl(std::string_view url) {

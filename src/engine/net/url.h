@@ -8,7 +8,6 @@ namespace engine {
 
 // Encodes everything but letters, digits, "-._~" and the characters in `kept`.
 std::string PercentEncode(std::string_view text, std::string_view kept = "");
-std::string PercentDecode(std::string_view text);
 
 // Encodes only what no URL may hold, such as blanks and non-ASCII; existing escapes stay.
 std::string WellFormedUrl(std::string_view url);

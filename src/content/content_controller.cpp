@@ -1,0 +1,183 @@
+// The update check, up to the decision to download.
+
+#include "content/content_controller.h"
+
+#include "content/content_store.h"
+#include "core/app_specific_properties.h"
+#include "device/system_manager.h"
+#include "device/system_permissions_manager.h"
+#include "engine/net/web_request.h"
+#include "model/guide_labels.h"
+#include "model/guide_parser.h"
+
+namespace guide {
+namespace {
+
+constexpr Seconds kGatePoll = 1.0f;
+constexpr Seconds kPointerPoll = 0.5f;
+constexpr Seconds kWatchdog = 14.0f;
+
+ContntVersion VersionOf(const PrismicContentPointerData& pointer) {
+  return {.endpoint = pointer.Endpoint.FirstText(),
+          .geo_endpoint = pointer.Geo_Endpoint.FirstText(),
+          .stream_endpoint = pointer.Stream_Endpoint.FirstText()};
+}
+
+void LogPointer(const ContntVersion& version) {
+  Log("Content_Base_URL::{}", ContentController::use_base_url);
+  Log("EndPoint::{}", *version.endpoint);
+  Log("Stream_EndPoint::{}", *version.stream_endpoint);
+  Log("Geo_EndPoint::{}", *version.geo_endpoint);
+  Log("Wifi Permissions Setup Completed");
+}
+
+// Sets `error` unless the pointer is whole and its guide can be fetched.
+Routine ProbeGuide(ContntVersion version, std::string& error) {
+  if (version.endpoint == "" || version.stream_endpoint == "" || version.geo_endpoint == "") {
+    error = "The content pointer lacks an address";
+    co_return;
+  }
+  const WebRequest probe(*version.geo_endpoint);
+  co_await probe.Finished();
+  error = probe.error();
+}
+
+}  // namespace
+
+void ContentController::Initilize() {
+  Instance = CreateNode("ContentController").Add<ContentController>();
+}
+
+void ContentController::CheckForContentUpdate(Component* context, ProgressCallback progress,
+                                              GuideCallback completion) {
+  downloading_content = false;
+  check_routine_.Stop();
+  current_check_ = std::make_shared<Check>(
+      Check{ForContext(context, std::move(progress)), ForContext(context, std::move(completion))});
+  check_routine_ = StartRoutine(RunCheck(current_check_));
+}
+
+Routine ContentController::RunCheck(CheckPtr check) {
+  LogWarning("CheckForContentUpdate!");
+  while (!SystemPermissionsManager::Instance->SafeToStartDL) {
+    Log("Stalling download");
+    co_await Wait(kGatePoll);
+  }
+  ContentStore::OnDevice().Recover();
+  cleanUpPOIS();
+  spinner_open_ = true;
+  StartRoutine(Watchdog(check));
+
+  ContentInfoRetrieved = false;
+  PrismicContentLoader::Instance->LoadContentInfo(
+      AppSpecificProperties::Instance->content_api,
+      WhileAlive(this,
+                 [this](const PrismicContentInfo& info) { PrismicContentInfoReceived(info); }));
+  while (!ContentInfoRetrieved) co_await Wait(kPointerPoll);
+  const ContntVersion version = VersionOf(Info.Data.ContentPointer);
+  use_base_url = *version.stream_endpoint;
+  LogPointer(version);
+
+  std::string error;
+  co_await ProbeGuide(version, error);
+  if (error.empty()) {
+    Log("Loaded without errors");
+    downloading_content = !UseStoredContentIfCurrent(check, version);
+  } else if (!FallBackOnStoredGuide(check, error)) {
+    co_return;
+  }
+
+  Log("DownloadingContent?{}", downloading_content ? "True" : "False");
+  if (downloading_content) {
+    co_await Download(check, version);
+    co_return;
+  }
+  SystemManager::Instance->setStatusBarVisible();
+  check->progress(true, 1, "");
+}
+
+void ContentController::PrismicContentInfoReceived(const PrismicContentInfo& I) {
+  ContentInfoRetrieved = true;
+  Info = I;
+}
+
+bool ContentController::UseStoredContentIfCurrent(const CheckPtr& check,
+                                                  const ContntVersion& version) {
+  Log("CV EndPoint::{}", *version.endpoint);
+  const std::optional<ContntVersion> stored = Load();
+  if (!stored || stored->endpoint != version.endpoint) return false;
+  curentContntVersion = stored;
+  const GuidePtr guide = retrieveMobileInterface();
+  if (guide) HandOver(check, guide);
+  return guide != nullptr;
+}
+
+bool ContentController::FallBackOnStoredGuide(const CheckPtr& check, const std::string& error) {
+  Log("Error Loading Content::{}", error);
+  if (const GuidePtr guide = retrieveMobileInterface()) {
+    Log("Successfully retrieved MobileInterface");
+    HandOver(check, guide);
+    return true;
+  }
+  Log("Did not retrieve content!");
+  Log("No content and cannot download it - Opening wifi screen");
+  ShowFailure(check, Failure::kGuideUnreachable);
+  return false;
+}
+
+Routine ContentController::Watchdog(CheckPtr check) {
+  co_await Wait(kWatchdog);
+  // A retry has cleared the map behind a modal spinner, so an earlier guide does not excuse it.
+  const bool still_waiting = check == current_check_ && spinner_open_;
+  if (!content_check_complete || still_waiting) GiveUp(check, Failure::kNoAnswer);
+}
+
+void ContentController::HandOver(const CheckPtr& check, GuidePtr guide) {
+  CloseSpinner();
+  content_check_complete = true;
+  Guard([&] { check->completion(std::move(guide)); });
+}
+
+void ContentController::CloseSpinner() {}
+
+void ContentController::GiveUp(const CheckPtr& check, Failure failure) {
+  Log("Unable to download content - giving up!");
+  ShowFailure(check, failure);
+}
+
+void ContentController::ShowFailure(const CheckPtr& check, Failure failure) {
+  OfferRetry(check, fmt::format("Unable to Download Content[#{:04}]", static_cast<int>(failure)),
+             "To continue ensure you have a connection to the internet and try again.");
+}
+
+void ContentController::OfferRetry(const CheckPtr& check, const std::string& title,
+                                   const std::string& text) {
+  CloseSpinner();
+  // The check's callbacks are already tied to their context.
+  const Action retry = WhileAlive(
+      this, [this, check] { CheckForContentUpdate(nullptr, check->progress, check->completion); });
+  Log("{} {}", title, text);
+}
+
+void ContentController::cleanUpPOIS() { ClearMapLabels(); }
+
+GuidePtr ContentController::retrieveMobileInterface() {
+  const auto json = ReadFile(ContentStore::OnDevice().guide_file());
+  return json ? ParseGuide(*json) : nullptr;
+}
+
+std::shared_ptr<KioskInterface> ContentController::retrieveKioskInterface() {
+  return retrieveMobileInterface();
+}
+
+std::string ContentController::ReadAllText(const std::string& FilePath) {
+  return ReadFile(FilePath).value_or("");
+}
+
+void ContentController::Save(const ContntVersion& cv) { ContentStore::OnDevice().SaveVersion(cv); }
+
+std::optional<ContntVersion> ContentController::Load() {
+  return ContentStore::OnDevice().LoadVersion();
+}
+
+}  // namespace guide

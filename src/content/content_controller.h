@@ -1,0 +1,135 @@
+#pragma once
+
+#include "content/content_service.h"
+#include "content/content_version.h"
+#include "device/native_audio.h"
+#include "engine/render/texture.h"
+#include "model/guide_records.h"
+
+namespace engine {
+class WebRequest;
+}
+
+namespace guide {
+
+class FileDownloader;
+
+// Keeps the venue's content on the device up to date, and serves its pictures and audio.
+// A `context` is the component that asks: its callbacks run while it is inactive, but not once it
+// has been destroyed. It may be null.
+class ContentController : public Component {
+ public:
+  using ProgressCallback =
+      std::function<void(bool isDone, float progress, const std::string& status)>;
+  using GuideCallback = std::function<void(GuidePtr)>;
+  using TextureCallback = std::function<void(TexturePtr)>;
+  using PlayerCallback = std::function<void(MediaPlayerPtr)>;
+
+  static inline Handle<ContentController> Instance;
+  static inline auto& Downloader = SceneStatic<std::shared_ptr<FileDownloader>>();
+  // The base of streamed media.
+  static inline std::string& use_base_url = SceneStatic<std::string>();
+  // From the decision to download until the package is in place or the check restarts.
+  static inline bool& downloading_content = SceneStatic(false);
+  static inline bool& slow_connection = SceneStatic(false);
+
+  static void Initilize();
+
+  // Hands over the stored guide if it is current, or downloads the new content. `completion` may
+  // get two guides, of which the later counts, or null. Failures offer the visitor a retry.
+  void CheckForContentUpdate(Component* context, ProgressCallback progress,
+                             GuideCallback completion);
+  void PrismicContentInfoReceived(const PrismicContentInfo& I);
+  // Removes every map label.
+  void cleanUpPOIS();
+
+  // Media come from the device or else from the web, and null when there is none to be had. The
+  // callback may run before the call returns. Paths are relative to the content folder; the
+  // thumbnail operations take the image's own.
+  void retrieveContentImageThumbnailInstant(Component* context, const std::string& path,
+                                            TextureCallback callback);
+  void retrieveContentImageThumbnail(Component* context, const std::string& path,
+                                     TextureCallback callback, int bytesPerFrame);
+  void retrieveContentImage(Component* context, const std::string& path, TextureCallback callback,
+                            int bytesPerFrame);
+  // The player is ready to play, and the caller's to destroy.
+  void retrieveContentAudio(Component* context, const std::string& path, PlayerCallback callback);
+
+  // Null when the stored guide is missing or unreadable.
+  static GuidePtr retrieveMobileInterface();
+  static std::shared_ptr<KioskInterface> retrieveKioskInterface();
+  // Empty when it cannot be read.
+  static std::string ReadAllText(const std::string& FilePath);
+  static void Save(const ContntVersion& cv);
+  static std::optional<ContntVersion> Load();
+  // Both hold up the frame, for a few seconds at most. 0 when the server declares no size, and
+  // none when the request fails.
+  static std::optional<int> GetFileSizeInMB(const std::string& FN);
+  static std::optional<int> GetFileSizeInMB2(const std::string& FN);
+
+  // A plain download of a package, apart from the check.
+  void _StartDownload(const std::string& url);
+  bool _GetDownloadComplete() const;
+  bool _GetDownloadError() const;
+  float _GetDownloadProgress() const;
+  void _AddFileToDoNotBackUp(const std::string& /*path*/) {}
+
+  // Media are streamed only once this is known.
+  std::optional<ContntVersion> curentContntVersion;
+  // A guide has been handed over in this run.
+  bool content_check_complete = false;
+
+ private:
+  // One call of CheckForContentUpdate.
+  struct Check {
+    ProgressCallback progress;
+    GuideCallback completion;
+    bool guide_was_empty = false;
+  };
+  using CheckPtr = std::shared_ptr<Check>;
+
+  // The numbers that the dialogs' titles show.
+  enum class Failure {
+    kNoAnswer = 1,
+    kGuideUnreachable = 2,
+    kDownloadFailed = 3,
+    kDownloadNotStarted = 4,
+    kUnpackFailed = 5,
+  };
+
+  template <class Callback>
+  static Callback ForContext(Component* context, Callback callback) {
+    return context ? Callback(WhileAlive(context, std::move(callback))) : callback;
+  }
+
+  Routine RunCheck(CheckPtr check);
+  bool UseStoredContentIfCurrent(const CheckPtr& check, const ContntVersion& version);
+  bool FallBackOnStoredGuide(const CheckPtr& check, const std::string& error);
+  Routine Watchdog(CheckPtr check);
+  void HandOver(const CheckPtr& check, GuidePtr guide);
+  void CloseSpinner();
+  void GiveUp(const CheckPtr& check, Failure failure);
+  void ShowFailure(const CheckPtr& check, Failure failure);
+  void OfferRetry(const CheckPtr& check, const std::string& title, const std::string& text);
+
+  Routine Download(CheckPtr check, ContntVersion version);
+  Routine DownloadGuide(CheckPtr check, std::string url);
+  Routine WatchDownload(CheckPtr check, const WebRequest& request);
+  Routine Unpack(CheckPtr check, std::string_view package);
+  void OnDownloadFailed(const CheckPtr& check);
+  void RefuseForSpace(const CheckPtr& check, int megabytes);
+  void EndProgress(const CheckPtr& check);
+
+  // Without a chunk size, a file on the device is read at once.
+  void RetrievePicture(const std::string& path, TextureCallback callback,
+                       std::optional<int> bytes_per_frame);
+  std::optional<std::string> StreamUrl(const std::string& path) const;
+
+  CheckPtr current_check_;
+  RoutineHandle check_routine_;
+  PrismicContentInfo Info;
+  bool ContentInfoRetrieved = false;
+  bool spinner_open_ = false;
+};
+
+}  // namespace guide

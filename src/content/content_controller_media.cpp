@@ -1,0 +1,103 @@
+// Pictures and audio, from the device or from the web.
+
+#include <fstream>
+
+#include "content/content_controller.h"
+#include "content/content_store.h"
+#include "engine/net/url.h"
+#include "engine/net/web_request.h"
+
+namespace guide {
+namespace {
+
+constexpr Seconds kPlayerPoll = 0.5f;
+
+std::string ThumbnailOf(const std::string& image) {
+  if (image.empty()) return "";
+  const Path path(image);
+  return path.parent_path() / ("thumbnail" + path.extension().string());
+}
+
+// None while a download runs: the files on the device then belong to an older guide.
+std::optional<Path> LocalFile(std::string_view path) {
+  if (ContentController::downloading_content) return std::nullopt;
+  while (path.starts_with('/')) path.remove_prefix(1);
+  const std::optional<Path> file = PathInside(ContentStore::OnDevice().content(), path);
+  return file && IsFile(*file) ? file : std::nullopt;
+}
+
+Routine ReadPicture(Path path, ContentController::TextureCallback callback, int bytes_per_frame) {
+  std::string bytes;
+  std::vector<char> chunk(std::max(bytes_per_frame, 1));
+  for (std::ifstream file(path, std::ios::binary);
+       file.read(chunk.data(), std::ssize(chunk)).gcount() > 0;) {
+    bytes.append(chunk.data(), file.gcount());
+    co_await NextFrame();
+  }
+  callback(Texture::Decode(bytes));
+}
+
+Routine StreamPicture(std::string url, ContentController::TextureCallback callback) {
+  const WebRequest request(url);
+  co_await request.Finished();
+  callback(request.failed() ? nullptr : Texture::Decode(request.body()));
+}
+
+Routine PrepareAudio(std::string url, ContentController::PlayerCallback callback) {
+  MediaPlayerPtr player = NativeAudio::NativeAudioPlugin::StreamAudio(url);
+  while (!player->IsReadyToPlay()) {
+    if (player->HasFailed()) co_return callback(nullptr);
+    co_await Wait(kPlayerPoll);
+  }
+  callback(std::move(player));
+}
+
+}  // namespace
+
+void ContentController::retrieveContentImageThumbnailInstant(Component* context,
+                                                             const std::string& path,
+                                                             TextureCallback callback) {
+  RetrievePicture(ThumbnailOf(path), ForContext(context, std::move(callback)), std::nullopt);
+}
+
+void ContentController::retrieveContentImageThumbnail(Component* context, const std::string& path,
+                                                      TextureCallback callback, int bytesPerFrame) {
+  retrieveContentImage(context, ThumbnailOf(path), std::move(callback), bytesPerFrame);
+}
+
+void ContentController::retrieveContentImage(Component* context, const std::string& path,
+                                             TextureCallback callback, int bytesPerFrame) {
+  RetrievePicture(path, ForContext(context, std::move(callback)), bytesPerFrame);
+}
+
+void ContentController::RetrievePicture(const std::string& path, TextureCallback callback,
+                                        std::optional<int> bytes_per_frame) {
+  const std::optional<Path> file = LocalFile(path);
+  if (file && bytes_per_frame) {
+    StartRoutine(ReadPicture(*file, std::move(callback), *bytes_per_frame));
+  } else if (file) {
+    callback(Texture::Decode(ReadFile(*file).value_or("")));
+  } else if (const auto url = StreamUrl(path)) {
+    StartRoutine(StreamPicture(*url, std::move(callback)));
+  } else {
+    callback(nullptr);
+  }
+}
+
+void ContentController::retrieveContentAudio(Component* context, const std::string& path,
+                                             PlayerCallback callback) {
+  const std::optional<Path> file = LocalFile(path);
+  const std::optional<std::string> url = file ? "file://" + file->string() : StreamUrl(path);
+  if (!url) return callback(nullptr);
+  StartRoutine(PrepareAudio(*url, ForContext(context, std::move(callback))));
+}
+
+std::optional<std::string> ContentController::StreamUrl(const std::string& path) const {
+  if (!curentContntVersion || path.empty()) return std::nullopt;
+  const auto base = ResolveUrl(use_base_url, curentContntVersion->stream_endpoint.value_or(""));
+  const auto url = base ? ResolveUrl(*base, path) : std::nullopt;
+  // A path may bring its own scheme, and "file:" would open any file on the device.
+  return url && IsWebUrl(*url) ? url : std::nullopt;
+}
+
+}  // namespace guide

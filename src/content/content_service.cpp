@@ -1,0 +1,85 @@
+#include "content/content_service.h"
+
+#include "core/app_specific_properties.h"
+#include "engine/net/web_request.h"
+#include "model/json_reader.h"
+
+namespace guide {
+
+static void Read(const JsonValue& json, PrismicAPIRef& ref) {
+  json.Field("id", ref.ID);
+  json.Field("ref", ref.Ref);
+  json.Field("label", ref.Label);
+  json.Field("isMasterRef", ref.IsMasterRef);
+}
+
+static void Read(const JsonValue& json, PrismicAPIObject& root) { json.Field("refs", root.Refs); }
+
+static void Read(const JsonValue& json, PrismicSlug& block) {
+  json.Field("type", block.Type);
+  json.Field("text", block.Text);
+  json.Field("spans", block.Spans);
+}
+
+static void Read(const JsonValue& json, PrismicTypeValue& field) {
+  json.Field("type", field.Type);
+  json.Field("value", field.Value);
+}
+
+static void Read(const JsonValue& json, PrismicContentPointerData& pointer) {
+  json.Field("endpoint", pointer.Endpoint);
+  json.Field("stream_endpoint", pointer.Stream_Endpoint);
+  json.Field("geo_endpoint", pointer.Geo_Endpoint);
+}
+
+static void Read(const JsonValue& json, PrismicContentPointerResult& data) {
+  json.Field("content_pointer", data.ContentPointer);
+}
+
+static void Read(const JsonValue& json, PrismicContentInfo& document) {
+  json.Field("slugs", document.Slugs);
+  json.Field("data", document.Data);
+}
+
+static void Read(const JsonValue& json, PrismicContentPointer& search) {
+  json.Field("results", search.Results);
+}
+
+namespace {
+
+template <class Answer>
+std::optional<Answer> AnswerOf(const WebRequest& request) {
+  if (!request.failed()) return ParseJson<Answer>(request.body(), "answer of the content service");
+  LogWarning("The content service failed: {}", request.error());
+  return std::nullopt;
+}
+
+std::string SearchUrl(const std::vector<PrismicAPIRef>& refs) {
+  const VenueSettings& venue = *AppSpecificProperties::Instance;
+  std::string master;
+  for (const PrismicAPIRef& ref : refs) {
+    if (ref.IsMasterRef) master = ref.Ref;
+  }
+  return fmt::format("{}/documents/search?ref={}#format=json", venue.content_api,
+                     master.empty() ? venue.default_ref : master);
+}
+
+Routine RequestPointer(std::string root_url, PrismicContentLoader::InfoCallback callback) {
+  const WebRequest root_request(root_url);
+  co_await root_request.Finished();
+  const auto root = AnswerOf<PrismicAPIObject>(root_request);
+  if (!root || !root->Refs) co_return;
+
+  const WebRequest search_request(SearchUrl(*root->Refs));
+  co_await search_request.Finished();
+  const auto search = AnswerOf<PrismicContentPointer>(search_request);
+  if (search && !search->Results.empty()) callback(search->Results.front());
+}
+
+}  // namespace
+
+void PrismicContentLoader::LoadContentInfo(std::string BaseURL, InfoCallback ContentCallback) {
+  StartRoutine(RequestPointer(std::move(BaseURL), std::move(ContentCallback)));
+}
+
+}  // namespace guide
