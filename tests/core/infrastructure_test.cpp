@@ -1,0 +1,59 @@
+#include "core/template_pool.h"
+#include "core/text_cleaner.h"
+#include "engine/storage/preferences.h"
+#include "host/simulated_device.h"
+#include "support/scene_test.h"
+#include "support/test_files.h"
+
+namespace guide {
+namespace {
+
+TEST(TextCleaner, TurnsTheGuidesMarkupIntoPlainText) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"<div ><p>One</p><p>Two<br/>Three</p></div>", "One\nTwo\nThree\n"},
+      {"It&amp;#8217;s a caf&#233; &amp; bar", "It's a café & bar"},
+      {"a&#x2019;b&#169;c", "abc"},
+      {"<b>&copy;</b> <P>", "<b>&copy;</b> <P>"},
+      {"&#1\n; stays", "&#1\n; stays"},
+  };
+  for (const auto& [markup, plain] : cases) EXPECT_EQ(ClenseText(markup), plain);
+}
+
+using TemplatePoolTest = support::SceneTest;
+
+TEST_F(TemplatePoolTest, ServesItsStockThenNewCopiesAndLeavesThemToTheirNewParent) {
+  Node& list = CreateNode("List");
+  Node& row = CreateNode("Rows").AddChild("Row", [](Node& node) { node.AddChild("Title"); });
+  {
+    TemplatePool pool(row, 1, 3);
+    Node* made_last = pool.Pool.back();
+    for (int i = 0; i < 52; ++i) pool.Instantiate().SetParent(&list);
+    EXPECT_EQ(&list.child(0), made_last);
+  }
+  Frames(1);
+  ASSERT_EQ(list.child_count(), 52);
+  EXPECT_TRUE(list.child(51).Find("Title")->active_in_scene());
+}
+
+TEST(Preferences, LastFromOneRunToTheNext) {
+  const TemporaryFolder data;
+  const auto run = [&](const Action& action) {
+    const Scene scene({});
+    host::SimulatedDevice device;
+    device.data_folder = data.path();
+    device.Attach();
+    action();
+  };
+  run([] {
+    Preferences::SetInt("kept", -3);
+    Preferences::SetInt("deleted", 1);
+    Preferences::DeleteKey("deleted");
+  });
+  run([] {
+    EXPECT_EQ(Preferences::GetInt("kept"), -3);
+    EXPECT_FALSE(Preferences::HasKey("deleted"));
+  });
+}
+
+}  // namespace
+}  // namespace guide

@@ -1,0 +1,64 @@
+#include "model/guide_index.h"
+
+#include "model/guide_parser.h"
+#include "support/scene_test.h"
+
+namespace guide {
+namespace {
+
+using testing::ElementsAre;
+
+template <class Ptr>
+std::vector<int> Ids(const std::vector<Ptr>& records) {
+  std::vector<int> ids;
+  for (const Ptr& record : records) ids.push_back(record->id);
+  return ids;
+}
+
+class GuideIndexTest : public support::SceneTest {
+ protected:
+  void IndexZones(const std::string& zones) {
+    guide = ParseGuide(R"({"zone": {"id": 1, "zones": [)" + zones + "]}}");
+    index.Index(*guide);
+  }
+
+  GuidePtr guide;
+  GuideIndex index;
+};
+
+TEST_F(GuideIndexTest, SortsByMinorAndSetsTheIntroductionApart) {
+  IndexZones(R"({"id": 2, "major": 12, "pois": [{"id": 20, "minor": 2147483647},
+                  {"id": 21, "minor": -2147483648}, {"id": 22, "minor": 3}]},
+                {"id": 3, "pois": [{"id": 30, "minor": 1}, {"id": 31, "minor": -5000}]})");
+  EXPECT_THAT(Ids(index.GetAllPOIs()), ElementsAre(21, 22, 20, 30));
+  EXPECT_THAT(Ids(index.GetAllZones()), ElementsAre(1, 2));
+  EXPECT_EQ(index.GetIntroContent()->id, 31);
+  EXPECT_EQ(index.GetZoneById(2)->parent.lock(), guide->zone);
+  EXPECT_EQ(index.GetZoneByIndex(2), nullptr);
+
+  IndexZones(R"({"id": 4, "major": 12, "pois": [{"id": 40, "minor": 3}]})");
+  EXPECT_THAT(Ids(index.GetAllPOIs()), ElementsAre(40));
+  EXPECT_THAT(Ids(index.findPOIBYMajorAndMinor(12, 3)), ElementsAre(22, 40));
+  EXPECT_EQ(index.GetIntroContent()->id, 31);
+}
+
+TEST_F(GuideIndexTest, FoldsTheRoomsOfASpecialExhibitIntoIt) {
+  IndexZones(R"({"id": 2, "special_exhibit_id": 9, "pois": [{"id": 20, "minor": 8}],
+                 "zones": [{"id": 3, "pois": [{"id": 31, "minor": 2}, {"id": 30, "minor": 1}]}]})");
+  const ZonePtr exhibit = index.GetZoneById(2), room = index.GetZoneById(3);
+  EXPECT_THAT(Ids(exhibit->pointsOfInterest), ElementsAre(20, 30, 31));
+  EXPECT_TRUE(exhibit->ignore_ble && room->dont_render);
+  EXPECT_EQ(index.GetPointOfInterestById(30)->parent.lock(), room);
+  EXPECT_EQ(index.GetPOICount(), 3);
+}
+
+TEST_F(GuideIndexTest, OfTwoRecordsWithOneIdTheFirstWins) {
+  IndexZones(R"({"id": 2, "major": 1, "pois": [{"id": 20, "artist": "first"}]},
+                {"id": 2, "major": 2, "pois": [{"id": 20}, {"id": 21, "minor": -5000}]})");
+  EXPECT_EQ(index.GetZoneById(2)->major, 1);
+  EXPECT_EQ(index.GetPointOfInterestById(20)->artist, "first");
+  EXPECT_EQ(log.Count("the first is used"), 2);
+}
+
+}  // namespace
+}  // namespace guide

@@ -1,0 +1,66 @@
+#include "model/guide_parser.h"
+
+#include "model/feed_records.h"
+#include "support/scene_test.h"
+
+namespace guide {
+namespace {
+
+using GuideParser = support::SceneTest;
+
+TEST_F(GuideParser, ReadsRenamedKeysAndTakesNullForMissing) {
+  const GuidePtr guide = ParseGuide(
+      "\xEF\xBB\xBF"
+      R"({
+    "theme_color": 123456, "floors": null, "kiosk_location": {"long": 2.5}, "unknown": [{}],
+    "zone": {"id": "7", "floor": null, "pointsOfInterest": [{}], "zones": [null, {"pois": [{
+      "id": 3, "point": {"lat": 1.5, "long": -2}, "floor": {"afc": 2, "position": 1},
+      "images": [{"image": "a.jpg", "image_pos_x": 0.25}], "lat_objects": [{"title": "[{\""}],
+      "language_descriptors": [{"language": "fr", "title": "Titre", "text": null}]}]}]}})");
+  ASSERT_TRUE(guide);
+  EXPECT_EQ(guide->theme_color, "123456");
+  EXPECT_EQ(guide->kiosk_location->lng, 2.5f);
+  const QvxZone& root = *guide->zone;
+  EXPECT_EQ(root.id, 7);
+  EXPECT_EQ(root.FloorNumber(), kNoFloor);
+  EXPECT_EQ(root.FirstTitle() + root.FirstImagePath(), "");
+  EXPECT_TRUE(root.pointsOfInterest.empty());
+
+  const QvxPointOfInterest& poi = *root.zones.at(0)->pointsOfInterest.at(0);
+  EXPECT_EQ(poi.point->longitude, -2);
+  EXPECT_EQ(poi.FloorNumber(), 2);
+  EXPECT_EQ(poi.images.at(0).center_x, 0.25f);
+  EXPECT_EQ(poi.FirstTitle(), "[{\"");
+  EXPECT_EQ(poi.title("fr"), "Titre");
+  EXPECT_EQ(poi.title("de"), "-");
+  EXPECT_EQ(poi.text("fr"), "-");
+  EXPECT_EQ(poi.subtitle("fr"), "");
+}
+
+TEST_F(GuideParser, RefusesWhatIsNoGuide) {
+  std::string deep = R"({"zone":)";
+  for (int i = 0; i < 100'000; ++i) deep += R"({"zones":[)";
+  for (int i = 0; i < 100'000; ++i) deep += "]}";
+  const std::string cases[] = {"",
+                               "null",
+                               "[]",
+                               "<html>",
+                               R"({"error": "not found"})",
+                               R"({"zone": {"id": "seven"}})",
+                               R"({"zone": {"id": 1e12}})",
+                               R"({"zone": {"pois": {}}})",
+                               R"({"zone": {)",
+                               deep + "}"};
+  for (const std::string& json : cases) EXPECT_EQ(ParseGuide(json), nullptr) << json.substr(0, 40);
+}
+
+TEST_F(GuideParser, AFeedIsABareArray) {
+  const auto feed = ParseEventFeed(R"([{"title": "Talk", "cost": "12.5"}, {"cost": ""}])");
+  ASSERT_EQ(feed.value().items.size(), 2u);
+  EXPECT_EQ(feed->items[0].title, "Talk");
+  EXPECT_EQ(feed->items[0].cost, 12.5f);
+  EXPECT_FALSE(ParseExhibitionFeed(R"({"items": []})"));
+}
+
+}  // namespace
+}  // namespace guide

@@ -1,0 +1,94 @@
+#include "support/web_server.h"
+
+#include <httplib.h>
+
+namespace support {
+namespace {
+
+std::unique_ptr<httplib::Server> SelfSignedServer() {
+  const std::unique_ptr<EVP_PKEY, void (*)(EVP_PKEY*)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+  const std::unique_ptr<X509, void (*)(X509*)> certificate(X509_new(), X509_free);
+  X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -60);
+  X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+  X509_NAME* name = X509_get_subject_name(certificate.get());
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                             reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+  X509_set_issuer_name(certificate.get(), name);
+  X509_set_pubkey(certificate.get(), key.get());
+  X509_sign(certificate.get(), key.get(), EVP_sha256());
+  return std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
+}
+
+}  // namespace
+
+struct WebServer::State {
+  Answer NextAnswer(const httplib::Request& request) {
+    const std::lock_guard lock(mutex);
+    ++requests[request.target];
+    std::vector<Answer>& queue = answers[request.path];
+    if (queue.empty()) return {.body = "<h1>Not found</h1>", .status = 404};
+    const Answer answer = queue.front();
+    if (queue.size() > 1) queue.erase(queue.begin());
+    return answer;
+  }
+
+  void Respond(const Answer& answer, httplib::Response& response) {
+    if (answer.before) answer.before();
+    if (!answer.redirect.empty()) return response.set_redirect(answer.redirect);
+    response.status = answer.status;
+    if (!answer.declared_length && !answer.hangs) return response.set_content(answer.body, kType);
+    response.set_content_provider(answer.declared_length.value_or(answer.body.size() + 1), kType,
+                                  [this, answer](size_t, size_t, httplib::DataSink& sink) {
+                                    sink.write(answer.body.data(), answer.body.size());
+                                    if (answer.hangs) stopping.wait(false);
+                                    return false;
+                                  });
+  }
+
+  static constexpr char kType[] = "application/octet-stream";
+  std::unique_ptr<httplib::Server> server;
+  std::string origin;
+  std::thread thread;
+  std::atomic<bool> stopping = false;
+  std::mutex mutex;
+  std::map<std::string, std::vector<Answer>> answers;
+  std::map<std::string, int> requests;
+};
+
+WebServer::WebServer(Security security) : state_(std::make_unique<State>()) {
+  const bool plain = security == Security::kPlain;
+  state_->server = plain ? std::make_unique<httplib::Server>() : SelfSignedServer();
+  httplib::Server& server = *state_->server;
+  // An idle connection would hold up the server's end.
+  server.set_keep_alive_max_count(1);
+  server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+    state_->Respond(state_->NextAnswer(request), response);
+  });
+  state_->origin = std::string(plain ? "http" : "https") +
+                   "://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
+  state_->thread = std::thread([&server] { server.listen_after_bind(); });
+  while (!server.is_running()) std::this_thread::yield();
+}
+
+WebServer::~WebServer() {
+  state_->stopping = true;
+  state_->stopping.notify_all();
+  state_->server->stop();
+  state_->thread.join();
+}
+
+std::string WebServer::Url(std::string_view path) const {
+  return state_->origin + std::string(path);
+}
+
+void WebServer::ServeInTurn(const std::string& path, std::vector<Answer> answers) {
+  const std::lock_guard lock(state_->mutex);
+  state_->answers[path] = std::move(answers);
+}
+
+int WebServer::Requests(const std::string& target) const {
+  const std::lock_guard lock(state_->mutex);
+  return state_->requests[target];
+}
+
+}  // namespace support

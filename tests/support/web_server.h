@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace support {
+
+// A real web server on loopback. A path that has no answer gives a 404 page.
+class WebServer {
+ public:
+  enum class Security { kPlain, kSelfSigned };
+  // What the server sends.
+  struct Answer {
+    std::string body;
+    int status = 200;
+    std::string redirect;
+    // More than the body holds: the connection is then cut, or with `hangs` kept open.
+    std::optional<size_t> declared_length;
+    bool hangs = false;
+    // Runs on the server's thread before the answer is sent.
+    std::function<void()> before;
+  };
+
+  explicit WebServer(Security security = Security::kPlain);
+  ~WebServer();
+
+  std::string Url(std::string_view path) const;
+  void Serve(const std::string& path, Answer answer) { ServeInTurn(path, {std::move(answer)}); }
+  // One for each request; the last is repeated.
+  void ServeInTurn(const std::string& path, std::vector<Answer> answers);
+  // How often that path, with its query, has been requested.
+  int Requests(const std::string& target) const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace support
