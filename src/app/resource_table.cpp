@@ -1,11 +1,16 @@
 #include "app/resource_table.h"
 
+#include "app/canvases.h"
 #include "app/chime.h"
 #include "core/guide.h"
 #include "engine/scene/resources.h"
 
 namespace guide {
 
-void RegisterResources() { Resources::Register<AudioClip>("Sounds/after_sound", MakeChime); }
+void RegisterResources() {
+  Resources::RegisterTemplate("MobileUI/MainUICanvas", BuildMainCanvas);
+  Resources::RegisterTemplate("MobileUI/OverlayUICanvas", BuildOverlayCanvas);
+  Resources::Register<AudioClip>("Sounds/after_sound", MakeChime);
+}
 
 }  // namespace guide

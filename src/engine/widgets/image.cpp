@@ -31,6 +31,11 @@ void Image::SetIcon(std::string_view name) {
   if (!icon_ && !name.empty()) throw std::invalid_argument(fmt::format("no icon \"{}\"", name));
 }
 
+bool Image::IsSolid() const {
+  if (outline > 0) return false;
+  return texture ? fit != Fit::kInside : !icon_ && placeholder.value_or(kWhite).a == 1;
+}
+
 void Image::Paint(Painter& painter) {
   const Box2 box = rect().bounds();
   if (box.empty()) return;
@@ -40,7 +45,7 @@ void Image::Paint(Painter& painter) {
     return painter.AddGlyph(FontFace::kIcons, *icon_, side, box.center() - side / 2, color);
   }
   Painter::Shape shape{.box = box,
-                       .color = color,
+                       .color = texture ? color : placeholder.value_or(color),
                        .texture = texture,
                        .corner_radius = corner_radius,
                        .square_bottom = square_bottom,
@@ -49,7 +54,7 @@ void Image::Paint(Painter& painter) {
   if (shadow > 0) {
     const Vec2 drop{0, square_bottom ? 0 : shadow * kShadowDrop};
     painter.AddShape({.box = {shape.box.min - drop, shape.box.max - drop},
-                      .color = kBlack.WithAlpha(kShadowOpacity * color.a),
+                      .color = kBlack.WithAlpha(kShadowOpacity * shape.color.a),
                       .corner_radius = corner_radius,
                       .square_bottom = square_bottom,
                       .blur = shadow});

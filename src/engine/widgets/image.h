@@ -18,6 +18,8 @@ class Image : public Graphic {
   }
 
   TexturePtr texture;
+  // If set, the box has this colour while there is no picture.
+  std::optional<Color> placeholder;
   Fit fit = Fit::kStretch;
   // What stays in view when covering: (0, 0) is the picture's lower left, (1, 1) its upper right.
   Vec2 focus{0.5f};
@@ -32,7 +34,7 @@ class Image : public Graphic {
   // An icon of the icon font, such as "chevron_left", as large as fits; "" for none.
   void SetIcon(std::string_view name);
   // Whether it paints all of its rectangle, corners aside.
-  bool IsSolid() const { return outline == 0 && (texture ? fit != Fit::kInside : !icon_); }
+  bool IsSolid() const;
 
   void Paint(Painter& painter) override;
 

@@ -27,6 +27,7 @@ class Toggle : public Control {
   void SetOn(bool on);
   void SetGroup(ToggleGroup* group);
   // The graphic that is enabled while the toggle is on.
+  Handle<Graphic> mark() const { return mark_; }
   void SetMark(Graphic* mark);
 
  protected:

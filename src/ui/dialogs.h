@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/widgets/text.h"
+#include "ui/ui_screen_manager.h"
+
+namespace guide {
+
+// All screens of the dialog panel open and close with a fade this long.
+inline constexpr Seconds kDialogFade = 0.2f;
+
+// The shared message with one button. A second message replaces the first.
+class SystemDialog : public UIScreen {
+ public:
+  static constexpr int kIndex = 0;
+
+  static inline Handle<SystemDialog> Instance;
+  Handle<Text> TitleText_t, DescriptionText_t, CloseText_t;
+  Action CloseAction;
+
+  void showDialog(std::string title, std::string description, std::string closeTitle,
+                  Action closeAction = nullptr);
+  void closeDialog();
+
+  void SetThemeColor(Color C) override { CloseText_t->color = C; }
+  void OnAwake() override;
+};
+
+// The modal busy indicator with a message.
+class SpinnerDialog : public UIScreen {
+ public:
+  static constexpr int kIndex = 2;
+
+  static inline Handle<SpinnerDialog> Instance;
+  Handle<Text> loadingText_t;
+
+  void showDialog(std::string mesg);
+  // Does nothing when it is closed or closing already.
+  void closeDialog();
+
+  void OnAwake() override;
+};
+
+// Adds these two to the dialog panel.
+void BuildSharedDialogs(UIScreenManager& panel);
+
+}  // namespace guide

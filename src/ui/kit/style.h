@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/guide.h"
+#include "engine/text/paragraph.h"
+
+// The app's look. Lengths are in canvas units.
+namespace guide {
+
+inline constexpr float kCanvasWidth = 375;
+inline constexpr float kTabBarHeight = 52;
+inline constexpr float kBarHeight = 52;
+inline constexpr float kMargin = 16;
+inline constexpr float kTouchSize = 44;
+inline constexpr float kButtonHeight = 48;
+inline constexpr float kIconSize = 24;
+inline constexpr float kCorner = 10;
+inline constexpr float kLargeCorner = 16;
+inline constexpr float kHairline = 0.5f;
+
+inline constexpr Color kSurface = kWhite;
+// Behind pictures that have not arrived, in fields and under section headers.
+inline constexpr Color kWash = Color::Rgb(0xf4f3f0);
+inline constexpr Color kLine = Color::Rgb(0xdcdad5);
+inline constexpr Color kFaint = Color::Rgb(0xb3b1ac);
+inline constexpr Color kMuted = Color::Rgb(0x6c6b68);
+inline constexpr Color kInk = Color::Rgb(0x1b1b1c);
+inline constexpr Color kBackdrop = Color::Rgb(0x000000, 0.45f);
+
+inline constexpr TextStyle kTitle{FontFace::kSemiBold, 22, 28, -0.3f, kInk};
+inline constexpr TextStyle kHeading{FontFace::kSemiBold, 17, 22, -0.15f, kInk};
+inline constexpr TextStyle kRowTitle{FontFace::kMedium, 16, 21, -0.1f, kInk};
+inline constexpr TextStyle kButtonText{FontFace::kSemiBold, 16, 21, -0.1f, kInk};
+inline constexpr TextStyle kBody{FontFace::kRegular, 15, 22, 0, kInk};
+inline constexpr TextStyle kSmall{FontFace::kRegular, 13, 18, 0, kMuted};
+// For texts in capitals.
+inline constexpr TextStyle kCaption{FontFace::kSemiBold, 11, 16, 0.8f, kMuted};
+
+}  // namespace guide

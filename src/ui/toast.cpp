@@ -1,0 +1,39 @@
+#include "ui/toast.h"
+
+#include "engine/text/unicode.h"
+#include "ui/kit/kit.h"
+
+namespace guide {
+namespace {
+
+constexpr Seconds kToastShown = 1;
+constexpr Seconds kToastFade = 1;
+constexpr float kToastPadding = 20;
+constexpr TextStyle kToastText{.size = 14, .color = kWhite};
+
+}  // namespace
+
+void ScreenSpaceToolTip::ShowToastAtPosition(std::string_view text_string, Vec2 position) {
+  Node* canvas = FindNode("MainUICanvas(Clone)");
+  if (!canvas) return;
+  const View toast = View(*canvas).Box("Toast").Background(kBlack).Corners().PassTouches();
+  const View label = toast.Label(ToUpper(text_string), kToastText).Named("text").Centered().Fill();
+  auto& text = label.Get<Text>();
+  text.SetWraps(false);
+  toast.rect().SetAnchors({0, 0}, {0, 0});
+  toast.rect().SetSize(Vec2(text.PreferredWidth(), text.PreferredHeight(0)) + kToastPadding);
+  toast.node().SetPosition({position, 0});
+  StartRoutine(Dismiss(toast.node()));
+}
+
+// Runs on the toast maker, so a toast still goes away when its marker is cleared.
+Routine ScreenSpaceToolTip::Dismiss(Handle<Node> toast) {
+  co_await Wait(kToastShown);
+  if (!toast) co_return;
+  for (Graphic* graphic : toast->GetAllInChildren<Graphic>())
+    graphic->CrossFadeAlpha(0, kToastFade);
+  co_await Wait(kToastFade);
+  Destroy(toast);
+}
+
+}  // namespace guide
