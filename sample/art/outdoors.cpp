@@ -17,7 +17,7 @@ void Scatter(Canvas& canvas, Dice& dice, const Rect& area, int count, float size
   for (int i = 0; i < count; ++i) {
     const Vec2 at = dice.In(area);
     const float strength = dice.Between(0.3f, 1);
-    canvas.Stroke({at, at}, Alpha(color, strength), size * strength);
+    canvas.Stroke({at, at}, Alpha(color, color.a * strength), size * strength);
   }
 }
 
@@ -27,8 +27,6 @@ void PaintSky(Canvas& canvas, Dice& dice, const Recipe& recipe) {
   const Color horizon = recipe.colors.at(1);
   canvas.Wash(
       Ink::Linear({0, 0}, {0, kHorizon - 8}, {zenith, Mix(zenith, horizon, 0.4f), horizon}));
-  if (recipe.Has("stars"))
-    Scatter(canvas, dice, {frame.min, {frame.max.x, 50}}, 320, 0.75f, kCream);
   if (recipe.Has("clouds")) {
     const bool storm = recipe.Has("storm");
     PaintClouds(canvas, dice, {frame.min + Vec2(0, 12), {frame.max.x, kHorizon - 10}},
@@ -139,8 +137,9 @@ void PaintWaves(Canvas& canvas, Dice& dice, Color sea, float swell, float from, 
                                    Alpha(Shade(sea, 0.7f), 0.7f)}));
     for (const Vec2 point : crest) {
       if (point.y > y + height * 0.35f) continue;
-      Scatter(canvas, dice, Rect::Around(point + Vec2(0, height * 0.2f), {0.8f, height * 0.32f}),
-              2 + height * 2, 0.6f, Hex(0xEEF2E8));
+      Scatter(canvas, dice,
+              Rect::Around(point + dice.InDisc(height * 0.6f), Vec2(0.9f, 0.25f) * height),
+              2 + height * 2, 0.45f + height * 0.1f, Hex(0xE4EEE6, 0.36f));
     }
   }
 }
@@ -284,7 +283,7 @@ void PaintLandscape(Canvas& canvas, Dice& dice, const Recipe& recipe) {
   FinishInOils(canvas, dice, 2.6f);
   if (recipe.Has("snow")) Scatter(canvas, dice, frame, 500, 0.7f, kWhite);
   if (recipe.Has("stars"))
-    Scatter(canvas, dice, {frame.At({0.3f, 0}), frame.At({1, 0.36f})}, 70, 0.6f, kCream);
+    Scatter(canvas, dice, {frame.min, frame.At({1, 0.3f})}, 150, 0.6f, kCream);
 }
 
 void PaintSeascape(Canvas& canvas, Dice& dice, const Recipe& recipe) {
@@ -308,7 +307,7 @@ void PaintSeascape(Canvas& canvas, Dice& dice, const Recipe& recipe) {
     }
   }
   if (recipe.Has("waves")) PaintWaves(canvas, dice, sea, swell, 72.5f, 104);
-  FinishInOils(canvas, dice, 2.6f);
+  FinishInOils(canvas, dice, recipe.Has("storm") ? 5 : 3);
 }
 
 // Colours: water, the sky in it, leaves, flowers.

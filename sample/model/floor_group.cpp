@@ -23,7 +23,7 @@ SceneNode BuildSlab(const FloorPlan& floor, const Rect& slab, const Mesh& caster
   Canvas plan(slab, kPlanPixels);
   plan.Wash(kStone);
   for (const Room& room : floor.rooms) PaintFlooring(plan, room);
-  BakeShadows(plan, casters, {.softness = 0.9f, .strength = 0.2f});
+  BakeShadows(plan, casters, {.softness = 1, .strength = 0.27f});
   Mesh edge;
   edge.AddBox(slab, -kSlabThickness, -0.1f, Hex(0xD8CFBE));
   return {.name = fmt::format("Floor_{}", number),
@@ -100,7 +100,7 @@ SceneNode BuildFloorGroup(const HousePlan& house, int number, const Json& tuning
   }
   // Half-height, so that the shadows still look right where a wall is cut away.
   Mesh casters = furnishings.mesh;
-  for (const Wall& wall : walls) casters.Add(BoxMesh(wall.plan.Grown(0.3f), 0, kWallHeight / 2));
+  for (const Wall& wall : walls) casters.Add(BoxMesh(wall.plan.Grown(0.9f), 0, kWallHeight / 2));
 
   const std::string collider = fmt::format("Walkable {}", number);
   const std::string look_at = fmt::format("Look At {}", number);

@@ -45,6 +45,14 @@ void PaintCompassRose(Canvas& plan, Vec2 centre) {
   }
 }
 
+void PaintRug(Canvas& plan, const Room& room) {
+  const Rect rug = Rect::Around(room.bounds.centre(), {room.bounds.size().x / 2 - 13, 8});
+  const Color pale = Mix(room.tint, Hex(0xFFF8E8), 0.55f);
+  plan.Fill(rug.Outline(), Shade(room.tint, 0.88f));
+  plan.Outline(rug.Grown(-1).Outline(), pale, 0.7f);
+  plan.Outline(rug.Grown(-2.2f).Outline(), pale, 0.2f);
+}
+
 }  // namespace
 
 void PaintFlooring(Canvas& plan, const Room& room) {
@@ -58,6 +66,7 @@ void PaintFlooring(Canvas& plan, const Room& room) {
     }
     plan.Outline(room.bounds.Outline(), Shade(room.tint, 0.97f), 6);
     plan.Outline(room.bounds.Grown(-3).Outline(), Shade(room.tint, 0.82f), 0.3f);
+    if (room.flooring == "boards" && room.furniture != "counter") PaintRug(plan, room);
     if (room.furniture == "hall") PaintCompassRose(plan, room.bounds.centre());
   });
 }

@@ -18,7 +18,9 @@ SceneNode BuildGatehouseShell(const Rect& footprint) {
   for (const float side : {0.14f, 0.86f}) {
     roof.AddBox(Rect::Around(walls.At({0.5f, side}), {4, 2}), kStorey, kTop + 5, kBrick, kStone);
   }
-  AddSlopes(lantern, flat, kTop + 1, flat.Grown(-10), kTop + 7, Hex(0x9CC3D2));
+  roof.AddBox(Rect::Around({walls.max.x + 1, 0}, {2, 7}), 0, kStorey - 2, kStone);
+  roof.AddBox(Rect::Around({walls.max.x + 3, 0}, {0.2f, 4.5f}), 0, 16, Hex(0x1F6F6B));
+  AddSlopes(lantern, flat, kTop + 1, flat.Grown(-10.45f), kTop + 7, Hex(0x9CC3D2));
   return {
       .name = "Gatehouse Shell",
       .extras = WithComponent("Removable", {{"MaxHeight", 25}}),

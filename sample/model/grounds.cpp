@@ -77,8 +77,8 @@ void LayWaterGarden(Landscape& land, Mesh& water) {
   circuit.push_back(circuit.front());
   land.AddWalk(circuit, 6);
   land.AddWalk(Curve({{-170, 0}, {-196, 0}, {-204, 20}, kPavilion}), 8);
-  land.AddWalk(Curve({{-186, 0}, {-198, -2}, {-204, -14}}), 6);
-  land.AddWalk(Curve({kPavilion, {-270, 40}, {-330, 0}, {-420, 40}, {-600, 10}}), 6);
+  land.AddWalk(Curve({{-186, 0}, {-198, -2}, {-203, -9}}), 6);
+  land.AddWalk(Curve({kPavilion, {-270, 40}, {-330, 10}, {-420, 30}, {-600, 10}}), 6);
   land.AddGravel(Circle(kPavilion, 23));
   land.AddGravel(PondOutline(1.05f));
   AddWater(water, kPond, PondOutline(1), 0.2f);
@@ -102,11 +102,14 @@ SceneNode BuildGrounds(const Rect& footprint, const std::vector<Primitive>& shel
   LayWaterGarden(land, water);
   for (const Vec2 at :
        {Vec2(128, -82), Vec2(168, -76), Vec2(132, 88), Vec2(172, 92), Vec2(-135, -98),
-        Vec2(-140, 96), Vec2(-190, 98), Vec2(-284, -16), Vec2(-272, 72), Vec2(-286, -104)}) {
+        Vec2(-140, 96), Vec2(-190, 98), Vec2(-292, -20), Vec2(-272, 72), Vec2(-286, -104)}) {
     land.AddTree(at, 38);
   }
   const Rect formal{{-280, -122}, {640, 122}};
-  const auto open = [&](Vec2 at) { return formal.DistanceTo(at) > 0 && glm::length(at) < 400; };
+  const auto open = [&](Vec2 at) {
+    const bool on_the_vista = std::abs(at.y - 22) < 24;
+    return formal.DistanceTo(at) > 0 && !on_the_vista && glm::length(at) < 400;
+  };
   land.AddWood({{-350, -190}, {230, 190}}, 170, open);
   land.AddWood({{-400, -330}, {330, 330}}, 70, open);
 
@@ -118,7 +121,7 @@ SceneNode BuildGrounds(const Rect& footprint, const std::vector<Primitive>& shel
   grounds.children.push_back(
       {.name = "Pond", .extras = {{"layer", "Water"}}, .primitives = {{water}}});
   grounds.children.push_back(pavilion);
-  grounds.children.push_back(BuildTrigger(Raised(kPavilion + Vec2(6, 34), 30)));
+  grounds.children.push_back(BuildTrigger(Raised(kPavilion + Vec2(20, 40), 18)));
   return grounds;
 }
 

@@ -5,7 +5,7 @@
 namespace sample {
 namespace {
 
-constexpr float kFootShade = 0.88f;
+constexpr float kFootShade = 0.92f;
 
 // Adds a grid of vertices as rings of `sides`, and the triangles that join each ring to the next.
 void AddRings(Mesh& mesh, int rings, int sides,

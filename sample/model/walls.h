@@ -5,8 +5,8 @@
 
 namespace sample {
 
-inline const Color kWallFace = Hex(0xF7F2E8);
-inline const Color kWallTop = Hex(0x6F6A66);
+inline const Color kWallFace = Hex(0xFFFCF4);
+inline const Color kWallTop = Hex(0x77706A);
 constexpr float kWallHeight = 9;
 
 // A straight piece of wall between corners and doorways.
