@@ -9,6 +9,7 @@
 #include "engine/net/web_request.h"
 #include "model/guide_labels.h"
 #include "model/guide_parser.h"
+#include "ui/dialogs.h"
 
 namespace guide {
 namespace {
@@ -66,6 +67,7 @@ Routine ContentController::RunCheck(CheckPtr check) {
   ContentStore::OnDevice().Recover();
   cleanUpPOIS();
   spinner_open_ = true;
+  SpinnerDialog::Instance->showDialog("Checking for new content");
   StartRoutine(Watchdog(check));
 
   ContentInfoRetrieved = false;
@@ -138,7 +140,9 @@ void ContentController::HandOver(const CheckPtr& check, GuidePtr guide) {
   Guard([&] { check->completion(std::move(guide)); });
 }
 
-void ContentController::CloseSpinner() {}
+void ContentController::CloseSpinner() {
+  if (std::exchange(spinner_open_, false)) SpinnerDialog::Instance->closeDialog();
+}
 
 void ContentController::GiveUp(const CheckPtr& check, Failure failure) {
   Log("Unable to download content - giving up!");
@@ -153,10 +157,11 @@ void ContentController::ShowFailure(const CheckPtr& check, Failure failure) {
 void ContentController::OfferRetry(const CheckPtr& check, const std::string& title,
                                    const std::string& text) {
   CloseSpinner();
+  check->offered_retry = true;
   // The check's callbacks are already tied to their context.
   const Action retry = WhileAlive(
       this, [this, check] { CheckForContentUpdate(nullptr, check->progress, check->completion); });
-  Log("{} {}", title, text);
+  SystemDialog::Instance->showDialog(title, text, "Try Again", retry);
 }
 
 void ContentController::cleanUpPOIS() { ClearMapLabels(); }

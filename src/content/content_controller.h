@@ -85,6 +85,7 @@ class ContentController : public Component {
     ProgressCallback progress;
     GuideCallback completion;
     bool guide_was_empty = false;
+    bool offered_retry = false;
   };
   using CheckPtr = std::shared_ptr<Check>;
 

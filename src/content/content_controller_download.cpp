@@ -9,6 +9,7 @@
 #include "engine/net/url.h"
 #include "engine/text/strings.h"
 #include "model/guide_parser.h"
+#include "ui/slow_speed_warning.h"
 
 namespace guide {
 namespace {
@@ -29,7 +30,10 @@ std::optional<int> DeclaredMegabytes(const std::string& url, WebRequest::Method 
   return static_cast<int>(std::min<int64_t>(megabytes, std::numeric_limits<int>::max()));
 }
 
-void SetSlowConnection(bool slow) { ContentController::slow_connection = slow; }
+void SetSlowConnection(bool slow) {
+  ContentController::slow_connection = slow;
+  if (!slow && UISlowSpeedWarning::Instance) UISlowSpeedWarning::Instance->hideBanner();
+}
 
 }  // namespace
 
@@ -77,7 +81,8 @@ Routine ContentController::DownloadGuide(CheckPtr check, std::string url) {
   co_await request.Finished();
   if (Trimmed(request.body()).empty()) {
     check->guide_was_empty = true;
-    HandOver(check, nullptr);
+    // The caller's message for this has no retry, and must not replace one that has.
+    if (!check->offered_retry) HandOver(check, nullptr);
   } else if (request.failed()) {
     Log("Error Loading Content::{}", request.error());
   } else if (const GuidePtr guide = ParseGuide(request.body())) {

@@ -1,0 +1,46 @@
+#include "core/guide_starter.h"
+
+#include "content/content_controller.h"
+#include "core/app_specific_properties.h"
+#include "engine/input/gestures.h"
+#include "ui/canvas_controller.h"
+#include "ui/dialogs.h"
+
+namespace guide {
+
+void ShowContentProgress(bool /*isDone*/, float /*progress*/, const std::string& /*status*/) {}
+
+void GuideStarter::StartContentCheck() {
+  ContentController::Initilize();
+  MainView = Instantiate("MobileUI/MainUICanvas");
+  OverlayView = Instantiate("MobileUI/OverlayUICanvas");
+  gesture_layer_ = FindComponent<FullscreenLayer>();
+  SetGesturesAndScaling(false);
+  ContentController::Instance->CheckForContentUpdate(
+      this, ShowContentProgress, [this](GuidePtr guide) { OnCheckAnswered(std::move(guide)); });
+}
+
+void GuideStarter::OnCheckAnswered(GuidePtr guide) {
+  SetGesturesAndScaling(true);
+  if (!guide) {
+    SystemDialog::Instance->showDialog(
+        "Network Error", "An error occured while connecting to the internet.", "Close", nullptr);
+    return;
+  }
+  mobileInterface = std::move(guide);
+  OnGuideArrived(Color::FromHtml("#" + mobileInterface->theme_color)
+                     .value_or(AppSpecificProperties::Instance->THEME_COLOR));
+}
+
+void GuideStarter::FeedScreens(Color theme) {
+  UIScreenManager::SetThemeColor(theme);
+  UIScreenManager::SetMobileInterface(mobileInterface);
+  CanvasController::SetMobileInterface(mobileInterface);
+}
+
+void GuideStarter::SetGesturesAndScaling(bool enabled) {
+  if (gesture_layer_) gesture_layer_->SetEnabled(enabled);
+  MainView->Require<CanvasScaler>().SetEnabled(enabled);
+}
+
+}  // namespace guide

@@ -1,0 +1,209 @@
+#include "content/content_store.h"
+#include "support/content_test.h"
+
+namespace guide {
+namespace {
+
+using support::ContentSite;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Answer = ContentSite::Answer;
+
+std::string GuideNamed(const std::string& name) {
+  return R"({"zone": {}, "UUID": ")" + name + "\"}";
+}
+
+class ContentCheckTest : public support::ContentTest {
+ public:
+  using ContentTest::device;
+  using ContentTest::site;
+
+  void StoreContent(const std::string& name) {
+    support::WriteFiles(store.content(), {{"guide.json", GuideNamed("stored")}});
+    store.SaveVersion({.endpoint = site.Url("/" + name + ".zip")});
+  }
+
+ protected:
+  ContentCheckTest() {
+    Instantiate("MobileUI/OverlayUICanvas");
+    ContentController::Initilize();
+    site.Publish("new", GuideNamed("new"));
+  }
+
+  void Check() {
+    ContentController::Instance->CheckForContentUpdate(
+        nullptr,
+        [this](bool done, float, const std::string& status) {
+          bar_showing = !done;
+          if (statuses.empty() || statuses.back() != status) statuses.push_back(status);
+        },
+        [this](GuidePtr guide) { guides.push_back(guide ? guide->UUID : "null"); });
+  }
+  // Long enough for any check that gets its answers, and short of the watchdog.
+  void Settle() { Run(4); }
+  void SitOutTheWatchdog() {
+    const Seconds patience = std::exchange(network_patience, 0.001f);
+    Run(15);
+    network_patience = patience;
+  }
+
+  const ContentStore store = ContentStore::OnDevice();
+  std::vector<std::string> guides, statuses;
+  bool bar_showing = false;
+};
+
+TEST_F(ContentCheckTest, TheFirstStartDownloadsAndTheSecondDoesNot) {
+  SystemPermissionsManager::Instance->SafeToStartDL = false;
+  Check();
+  Run(20.5f);
+  EXPECT_THAT(TextsShown(), IsEmpty());
+  EXPECT_EQ(site.Requests(ContentSite::kRoot), 0);
+
+  SystemPermissionsManager::Instance->SafeToStartDL = true;
+  Run(1);
+  EXPECT_THAT(TextsShown(), ElementsAre("Checking for new content"));
+  Settle();
+  EXPECT_THAT(statuses, ElementsAre("STARTING DOWNLOAD", "DOWNLOADING CONTENT", "PREPARING CONTENT",
+                                    "UPDATE COMPLETE"));
+  EXPECT_FALSE(ContentController::downloading_content);
+  EXPECT_EQ(store.LoadVersion().value().stream_endpoint, site.Url("/media/"));
+  const int package_requests = site.Requests("/new.zip");
+
+  Check();
+  Run(15);
+  EXPECT_THAT(guides, ElementsAre("new", "new"));
+  EXPECT_EQ(site.Requests("/new.zip"), package_requests);
+  EXPECT_THAT(TextsShown(), IsEmpty());
+}
+
+TEST_F(ContentCheckTest, ARetryThatGetsNoAnswerDoesNotSpinForEver) {
+  site.Serve("/new.zip", {.status = 503});
+  Check();
+  Settle();
+  ASSERT_THAT(guides, ElementsAre("new"));
+  device.network = false;
+  SystemDialog::Instance->closeDialog();
+  Run(15);
+  EXPECT_THAT(TextsShown(), testing::Contains("Unable to Download Content[#0001]"));
+  EXPECT_THAT(TextsShown(), testing::Not(testing::Contains("Checking for new content")));
+}
+
+TEST_F(ContentCheckTest, ARestartDuringTheUnpackKeepsTheStoredContent) {
+  StoreContent("old");
+  site.Serve("/new.zip", {support::ZipOf({{"guide.json", GuideNamed("new")},
+                                          {"track.mp3", std::string(2 * kMegabyte, 't')}})});
+  Check();
+  RunUntil([&] { return PathExists(store.staging() / "track.mp3"); });
+  site.Serve(ContentSite::kGuide, {.status = 503});
+  Check();
+  Settle();
+  EXPECT_THAT(guides, ElementsAre("new", "stored"));
+  EXPECT_EQ(support::FilesIn(device.DataFolder()).size(), 2u);
+}
+
+struct Outcome {
+  const char* name;
+  // The package on the device: none, "old", or "new", which is the one published.
+  const char* stored;
+  void (*arrange)(ContentCheckTest&);
+  std::vector<std::string> guides;
+  // The dialog's title, if there is one.
+  std::string dialog;
+};
+
+void PrintTo(const Outcome& outcome, std::ostream* out) { *out << outcome.name; }
+
+std::string Numbered(int n) { return fmt::format("Unable to Download Content[#000{}]", n); }
+
+void AllIsWell(ContentCheckTest&) {}
+void ServiceIsDown(ContentCheckTest& t) { t.site.Serve(ContentSite::kRoot, {.status = 503}); }
+void ProbeHangs(ContentCheckTest& t) {
+  t.site.Serve(ContentSite::kGuide, {.body = "{", .hangs = true});
+}
+void ProbeFails(ContentCheckTest& t) { t.site.PointTo(t.site.Url("/new.zip"), "guide.json"); }
+void PointerIsEmpty(ContentCheckTest& t) { t.site.PointTo("", t.site.Url(ContentSite::kGuide)); }
+void StoredGuideIsBroken(ContentCheckTest&) {
+  WriteFileAtomically(ContentStore::OnDevice().guide_file(), "{");
+}
+void AfterTheProbe(ContentCheckTest& t, Answer guide) {
+  t.site.ServeInTurn(ContentSite::kGuide, {{"{}"}, std::move(guide)});
+}
+void GuideHangs(ContentCheckTest& t) { AfterTheProbe(t, {.body = "{", .hangs = true}); }
+void GuideIsAnErrorPage(ContentCheckTest& t) { AfterTheProbe(t, {GuideNamed("error"), 500}); }
+void GuideIsEmpty(ContentCheckTest& t) { AfterTheProbe(t, {""}); }
+void SizeProbeFails(ContentCheckTest& t) { t.site.Serve("/new.zip", {.status = 404}); }
+void PackageIsCutShort(ContentCheckTest& t) {
+  t.site.Serve("/new.zip", {.body = "PK", .declared_length = 100});
+}
+void GuideAndPackageFail(ContentCheckTest& t) {
+  GuideIsAnErrorPage(t);
+  PackageIsCutShort(t);
+}
+void NetworkGoesAfterTheSizeProbe(ContentCheckTest& t) {
+  GuideIsAnErrorPage(t);
+  SetLogSink([&t](LogLevel, std::string_view line) {
+    if (line.starts_with("Open Web Request::")) t.device.network = false;
+  });
+}
+void PackageIsNoZip(ContentCheckTest& t) { t.site.Serve("/new.zip", {"<html>"}); }
+void PackageIsHuge(ContentCheckTest& t) {
+  t.site.Serve("/new.zip", {.body = "PK", .declared_length = 1'000'000'000 * kMegabyte});
+}
+
+const Outcome kOutcomes[] = {
+    {"NoPointer", "new", ServiceIsDown, {}, Numbered(1)},
+    {"ProbeHanging", nullptr, ProbeHangs, {}, Numbered(1)},
+    {"GuideHanging", nullptr, GuideHangs, {}, Numbered(1)},
+    {"GuideIsAnErrorPage", nullptr, GuideIsAnErrorPage, {}, Numbered(1)},
+    {"GuideIsEmpty", nullptr, GuideIsEmpty, {"null", "new"}},
+    {"ProbeFailed", nullptr, ProbeFails, {}, Numbered(2)},
+    {"ProbeFailedWithStoredGuide", "old", ProbeFails, {"stored"}},
+    {"EmptyPointer", nullptr, PointerIsEmpty, {}, Numbered(2)},
+    {"EmptyPointerWithStoredGuide", "old", PointerIsEmpty, {"stored"}},
+    {"StoredIsCurrent", "new", AllIsWell, {"stored"}},
+    {"StoredIsCurrentButBroken", "new", StoredGuideIsBroken, {"new"}},
+    {"StoredIsOld", "old", AllIsWell, {"new"}},
+    {"SizeProbeFailed", nullptr, SizeProbeFails, {"new"}, Numbered(3)},
+    {"PackageCutShort", nullptr, PackageIsCutShort, {"new"}, Numbered(3)},
+    {"PackageCutShortWithStoredGuide", "old", PackageIsCutShort, {"new", "stored"}},
+    {"OnlyTheStoredGuideIsLeft", "old", GuideAndPackageFail, {"stored"}},
+    {"PackageFailedAtOnce", nullptr, NetworkGoesAfterTheSizeProbe, {}, Numbered(4)},
+    {"UnpackFailed", "old", PackageIsNoZip, {"new"}, Numbered(5)},
+    {"NoSpace", nullptr, PackageIsHuge, {"new"}, "Not Enough Space"},
+};
+
+class ContentOutcomeTest : public ContentCheckTest, public testing::WithParamInterface<Outcome> {};
+
+TEST_P(ContentOutcomeTest, EndsInItsGuideOrInADialogWhoseRetryWorks) {
+  const Outcome& outcome = GetParam();
+  if (outcome.stored) StoreContent(outcome.stored);
+  outcome.arrange(*this);
+  Check();
+  if (outcome.dialog != Numbered(1)) Settle();
+  if (outcome.dialog.empty() || outcome.dialog == Numbered(1)) SitOutTheWatchdog();
+  EXPECT_EQ(guides, outcome.guides);
+  EXPECT_FALSE(bar_showing);
+  if (outcome.dialog.empty()) {
+    EXPECT_THAT(TextsShown(), IsEmpty());
+    return;
+  }
+  EXPECT_THAT(TextsShown(),
+              ElementsAre(outcome.dialog, testing::StartsWith("To continue ensure"), "Try Again"));
+  EXPECT_TRUE(!outcome.stored || ContentController::retrieveMobileInterface());
+
+  SetLogSink([](LogLevel, std::string_view) {});
+  device.network = true;
+  site.Serve(ContentSite::kRoot, {R"({"refs": []})"});
+  site.Publish("newer", GuideNamed("newer"));
+  SystemDialog::Instance->closeDialog();
+  Settle();
+  EXPECT_EQ(guides.back(), "newer");
+  EXPECT_EQ(ContentController::retrieveMobileInterface()->UUID, "newer");
+  EXPECT_THAT(TextsShown(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, ContentOutcomeTest, testing::ValuesIn(kOutcomes),
+                         testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace guide

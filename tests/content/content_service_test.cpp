@@ -1,0 +1,56 @@
+#include "content/content_service.h"
+
+#include "support/content_site.h"
+#include "support/device_test.h"
+
+namespace guide {
+namespace {
+
+using support::ContentSite;
+
+class ContentServiceTest : public support::DeviceTest {
+ protected:
+  ContentServiceTest() {
+    venue.content_api = site.Url(ContentSite::kRoot);
+    venue.default_ref = "fallback";
+    site.PointTo("the package", "the guide");
+  }
+
+  // The package's address, or nothing when the callback is not called.
+  std::string Ask() {
+    std::string package;
+    loader.LoadContentInfo(venue.content_api, [&](const PrismicContentInfo& info) {
+      package += info.Data.ContentPointer.Endpoint.FirstText();
+    });
+    RunUntil([] { return !WebRequest::AnyUnderWay(); });
+    return package;
+  }
+
+  ContentSite site;
+  PrismicContentLoader& loader = AddService<PrismicContentLoader>();
+};
+
+TEST_F(ContentServiceTest, SearchesUnderTheLastMasterRefOrTheDefault) {
+  site.Serve(ContentSite::kRoot, {R"({"refs": [{"ref": "a", "isMasterRef": true},
+                                      {"ref": "b", "isMasterRef": true}, {"ref": "c"}]})"});
+  EXPECT_EQ(Ask(), "the package");
+  EXPECT_EQ(site.Requests("/api/v1/documents/search?ref=b"), 1);
+
+  site.Serve(ContentSite::kRoot, {R"({"refs": []})"});
+  EXPECT_EQ(Ask(), "the package");
+  EXPECT_EQ(site.Requests("/api/v1/documents/search?ref=fallback"), 1);
+}
+
+TEST_F(ContentServiceTest, StaysSilentOnAnyFailure) {
+  for (const ContentSite::Answer& root :
+       {ContentSite::Answer{R"({"refs": []})", 500}, {"{}"}, {"<html>"}}) {
+    site.Serve(ContentSite::kRoot, root);
+    EXPECT_EQ(Ask(), "") << root.body;
+  }
+  site.Serve(ContentSite::kRoot, {R"({"refs": []})"});
+  site.Serve(ContentSite::kSearch, {R"({"results": []})"});
+  EXPECT_EQ(Ask(), "");
+}
+
+}  // namespace
+}  // namespace guide
