@@ -79,7 +79,7 @@ void StackLayout::Fit(std::vector<Slot>& slots, int axis, float length) const {
   }
   float shares = 0, free_length = 0;
   for (Slot& slot : slots) {
-    if (slot.element.grow > 0) resize(slot, 0);
+    if (slot.element.grow > 0 && is_free(slot)) resize(slot, 0);
     shares += slot.element.grow;
     if (is_free(slot)) free_length += slot.size[axis];
   }
