@@ -122,9 +122,9 @@ TEST_F(WidgetInput, InspectionLeavesOutWhatCannotBeSeen) {
   canvas.Box().Size(10, 10).Clip().Label("clipped").Pin({0, 0}, {50, 50});
   canvas.Label("outside").Pin({0, 0}, {400, 0});
   CountingButton(canvas, "Go").Top(100);
-  canvas.Box().Top(60).Background(kWhite);
+  canvas.Box().Top(55).Background(kWhite);
   EXPECT_THAT(Texts(), ElementsAre("Go"));
-  EXPECT_LT(ControlsOnScreen().at(0).position.y, Pixel({0, 60}).y);
+  EXPECT_LT(ControlsOnScreen().at(0).position.y, Pixel({0, 55}).y);
   EXPECT_FALSE(IsCoveredByWidgets(Pixel({10, 600})));
 
   DialogTexts(DialogCard(canvas.Box().Fill()), "<b>Modal</b>");
