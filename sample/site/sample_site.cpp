@@ -20,6 +20,7 @@ constexpr char kApi[] = "/api/v1";
 constexpr char kMedia[] = "/media/";
 constexpr char kFeeds[] = "/content/mxkweb/api/v1/";
 constexpr char kMasterRef[] = "Qu3nbyMasterRef1";
+constexpr int kPieceBytes = 256 * 1024;
 constexpr int kBadRequest = 400;
 constexpr int kNotFound = 404;
 
@@ -64,8 +65,13 @@ struct SampleSite::Server {
         response.status = kNotFound;
         return;
       }
-      if (request.method == "GET") ++package_downloads;
-      response.set_content(package, "application/zip");
+      // Counted at the last piece, which a client that hangs up after the headers never reaches.
+      response.set_content_provider(
+          package.size(), "application/zip",
+          [this, package](size_t offset, size_t left, httplib::DataSink& sink) {
+            if (left <= kPieceBytes) ++package_downloads;
+            return sink.write(package.data() + offset, std::min<size_t>(left, kPieceBytes));
+          });
     });
     http.set_mount_point(kMedia, folder / "content/");
   }
@@ -86,6 +92,8 @@ struct SampleSite::Server {
     http.set_socket_options([this](int socket) {
       const int on = 1;
       setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+      // Or the system would take the whole package off our hands, read or not.
+      setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &kPieceBytes, sizeof kPieceBytes);
       listener = socket;
     });
     const bool preferred = preferred_port > 0 && http.bind_to_port(kHost, preferred_port);

@@ -19,7 +19,7 @@ class SampleSite {
   std::string base_url() const;
   // The root of the content service.
   std::string content_api() const;
-  // How often the package has been fetched. Asking for its size with HEAD does not count.
+  // How often the package has been fetched to its end. Asking for its size does not count.
   int package_downloads() const;
 
  private:

@@ -86,6 +86,17 @@ TEST(SampleSiteTest, AChangedPackageGetsANewAddress) {
   EXPECT_EQ(site.package_downloads(), 2);
 }
 
+TEST(SampleSiteTest, ASizeProbeIsNotADownload) {
+  const SampleSite site(kSample);
+  const std::string package = Pointer(site, "endpoint");
+  const auto hang_up = [](const httplib::Response&) { return false; };
+  httplib::Client(site.base_url())
+      .Get(package.substr(site.base_url().size()), hang_up,
+           [](const char*, size_t) { return false; });
+  EXPECT_TRUE(Fetch(site, package) == ReadFile(kSample / "content.zip"));
+  EXPECT_EQ(site.package_downloads(), 1);
+}
+
 TEST(SampleSiteTest, LeavesATakenPortAloneAndServesOnlyTheContentFolder) {
   const SampleSite first(kSample);
   const SampleSite site(kSample, first.port());
