@@ -13,8 +13,13 @@ constexpr TextStyle kToastText{.size = 14, .color = kWhite};
 
 }  // namespace
 
+void ScreenSpaceToolTip::Awake() {
+  if (const Node* master = FindNodeWithTag("MasterClass"))
+    menuController = master->Get<MenuController>();
+}
+
 void ScreenSpaceToolTip::ShowToastAtPosition(std::string_view text_string, Vec2 position) {
-  Node* canvas = FindNode("MainUICanvas(Clone)");
+  Node* canvas = menuController ? menuController->MainView.get() : nullptr;
   if (!canvas) return;
   const View toast = View(*canvas).Box("Toast").Background(kBlack).Corners().PassTouches();
   const View label = toast.Label(ToUpper(text_string), kToastText).Named("text").Centered().Fill();

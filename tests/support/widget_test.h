@@ -14,8 +14,8 @@ class WidgetTest : public SceneTest {
   using Vec2 = engine::Vec2;
   using Phase = engine::Touch::Phase;
 
-  guide::View Build(std::function<void(guide::View)> build, std::string name = "Canvas") {
-    return scene.root().AddChild(std::move(name),
+  guide::View Build(std::function<void(guide::View)> build) {
+    return scene.root().AddChild("Canvas",
                                  [build](engine::Node& root) { build(guide::AsCanvas(root, 0)); });
   }
 

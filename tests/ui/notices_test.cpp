@@ -12,13 +12,11 @@ using testing::IsEmpty;
 
 class Notices : public support::WidgetTest {
  protected:
-  View canvas = Build(
-      [](View root) {
-        BuildLoadingIndicatorPanel(UIScreenManager::AddPanel(root.node(), "Indicators", true));
-        BuildSlowSpeedPanel(UIScreenManager::AddPanel(root.node(), "Banner", true));
-        BuildSharedDialogs(UIScreenManager::AddPanel(root.node(), "Dialogs", true));
-      },
-      "MainUICanvas(Clone)");
+  View canvas = Build([](View root) {
+    BuildLoadingIndicatorPanel(UIScreenManager::AddPanel(root.node(), "Indicators", true));
+    BuildSlowSpeedPanel(UIScreenManager::AddPanel(root.node(), "Banner", true));
+    BuildSharedDialogs(UIScreenManager::AddPanel(root.node(), "Dialogs", true));
+  });
 };
 
 TEST_F(Notices, MessageRunsItsActionOnceAndALaterOneForgetsIt) {
@@ -76,6 +74,11 @@ TEST_F(Notices, BannerBlinksAndStaysAwayWhenHiddenDuringABlink) {
 }
 
 TEST_F(Notices, ToastShowsCapitalsAtThePointForTwoSeconds) {
+  Node& master = CreateNode("Master");
+  master.tag = "MasterClass";
+  auto& menu = master.Add<MenuController>();
+  menu.SetEnabled(false);
+  menu.MainView = canvas.node();
   CreateNode("Toaster").Add<ScreenSpaceToolTip>().ShowToastAtPosition("Café", {200, 300});
   Pass(1.5f);
   EXPECT_THAT(Texts(), ElementsAre("CAFÉ"));
