@@ -192,12 +192,15 @@ TEST_P(ContentOutcomeTest, EndsInItsGuideOrInADialogWhoseRetryWorks) {
   EXPECT_TRUE(!outcome.stored || ContentController::retrieveMobileInterface());
 
   SetLogSink([](LogLevel, std::string_view) {});
+  // A break in the connection ends whatever still hangs.
+  device.network = false;
+  Frames(1);
   device.network = true;
   site.Serve(ContentSite::kRoot, {R"({"refs": []})"});
   site.Publish("newer", GuideNamed("newer"));
   SystemDialog::Instance->closeDialog();
-  Settle();
-  EXPECT_EQ(guides.back(), "newer");
+  RunUntil([&] { return !guides.empty() && guides.back() == "newer"; });
+  RunUntil([] { return !ContentController::downloading_content; });
   EXPECT_EQ(ContentController::retrieveMobileInterface()->UUID, "newer");
   EXPECT_THAT(TextsShown(), IsEmpty());
 }
