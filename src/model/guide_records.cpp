@@ -42,4 +42,9 @@ std::string QvxKioskItem::subtitle(std::string_view language_code) const {
   return descriptor ? descriptor->text.value_or("") : "";
 }
 
+std::string QvxFloor::Name() const {
+  const bool described = !language_descriptors.empty() && language_descriptors[0].title;
+  return described ? *language_descriptors[0].title : FirstTitle();
+}
+
 }  // namespace guide

@@ -70,6 +70,9 @@ struct QvxFloor : WithTexts, WithDescriptors {
   int position = 0;
   int afc = 0;
   std::string identifier;
+
+  // The title of its first descriptor, or else of its first texts.
+  std::string Name() const;
 };
 
 // A picture and its focus point.

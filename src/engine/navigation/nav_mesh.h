@@ -62,6 +62,13 @@ class NavMesh : public SceneSystem {
   std::vector<std::string> link_areas_;
 };
 
+// Marks one end of a link, for the next bake to take up.
+class NavLink : public Component {
+ public:
+  std::string area;
+  Handle<Node> end;
+};
+
 // Something that finds paths from where its object stands.
 class NavAgent : public Component {
  public:

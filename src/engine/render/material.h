@@ -53,6 +53,8 @@ class Material {
   float cutoff = 0.5f;
   float fade_amount = 0;
   float depth_test = kDepthLessOrEqual;
+  // It is depth-tested as if it stood this much nearer, so a marker does not sink into its floor.
+  float depth_advance = 0;
   bool double_sided = false;
 };
 

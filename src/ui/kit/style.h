@@ -9,6 +9,8 @@ namespace guide {
 inline constexpr float kCanvasWidth = 375;
 inline constexpr float kTabBarHeight = 52;
 inline constexpr float kBarHeight = 52;
+// The strip along the top of the map, for its hints and the download.
+inline constexpr float kMapStripHeight = 28;
 inline constexpr float kMargin = 16;
 inline constexpr float kTouchSize = 44;
 inline constexpr float kButtonHeight = 48;

@@ -50,7 +50,11 @@ void main() {
   float green = max(color.g - max(color.r, color.b), 0.0);
   color.rgb += green * (paint - vec3(0.0, 1.0, 0.0));
 #endif
+#ifdef MARKER
+  color.a *= shade.a;
+#else
   color *= shade;
+#endif
 #ifdef CUTOUT
   if (color.a < cutoff) discard;
 #endif
@@ -60,6 +64,19 @@ using Coverage = Shader::Coverage;
 
 bool IsInvisible(const Material& material) {
   return material.shader->coverage == Coverage::kBlended && material.color.a * material.alpha <= 0;
+}
+
+ScenePass::Item Placed(const Surface& surface, const Mat4& placement, const Camera& camera) {
+  const Vec3 eye = camera.node().position();
+  const float distance =
+      glm::distance(Vec3(placement * Vec4(surface.mesh->bounds().center(), 1)), eye);
+  const float advance = std::min(surface.material->depth_advance, distance / 2);
+  if (advance <= 0 || camera.orthographic) return {surface, placement, distance};
+  // Shrinking it toward the eye brings it nearer and leaves its picture as it is.
+  const float share = 1 - advance / distance;
+  Mat4 shrink(share);
+  shrink[3] = Vec4(eye * (1 - share), 1);
+  return {surface, shrink * placement, distance - advance};
 }
 
 void CollectUnder(const Node& node, const Camera& camera, const Mat4& world_to_clip,
@@ -76,8 +93,7 @@ void CollectUnder(const Node& node, const Camera& camera, const Mat4& world_to_c
       if (!surface.mesh || !surface.material || IsInvisible(*surface.material)) continue;
       const Bounds& bounds = surface.mesh->bounds();
       if (!IsInView(bounds, world_to_clip * placement)) continue;
-      const Vec3 middle = placement * Vec4(bounds.center(), 1);
-      items.push_back({surface, placement, glm::distance(middle, camera.node().position())});
+      items.push_back(Placed(surface, placement, camera));
     }
   }
   for (int i = 0; i < node.child_count(); ++i) {
@@ -137,7 +153,6 @@ int ScenePass::Draw(const Camera& camera, const std::vector<Item>& items, Upload
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   for (const auto& [surface, placement, distance] : items) {
     const Material& material = *surface.material;
-    const Color tint = material.shader->marker ? kWhite : material.color;
     SetState(material, placement);
     Program& program = ProgramFor(material);
     program.Use();
@@ -146,7 +161,8 @@ int ScenePass::Draw(const Camera& camera, const std::vector<Item>& items, Upload
     glUniform3fv(program["toward_light"], 1, &toward_light.x);
     glUniform4f(program["texture_window"], material.texture_scale.x, material.texture_scale.y,
                 material.texture_offset.x, material.texture_offset.y);
-    glUniform4f(program["tint"], tint.r, tint.g, tint.b, material.color.a * material.alpha);
+    glUniform4f(program["tint"], material.color.r, material.color.g, material.color.b,
+                material.color.a * material.alpha);
     glUniform1f(program["cutoff"], material.cutoff);
     uploads.Bind(material.main_texture, 0);
     if (material.shader->marker) {

@@ -1,0 +1,52 @@
+#include "engine/render/text3d.h"
+
+#include "engine/render/sketch.h"
+#include "engine/text/raster.h"
+
+namespace engine {
+namespace {
+
+constexpr float kPixelSize = 40;
+
+Bitmap OnPlate(const Bitmap& text, Color plate, Color ink) {
+  const Vec2 padding = Vec2(0.6f, 0.16f) * kPixelSize;
+  const Vec2 size = Vec2(text.width, text.height) + 2.0f * glm::round(padding);
+  Sketch sketch(size, plate);
+  sketch.RoundedBox(size / 2.0f, size / 2.0f - 2.0f, size.y, plate);
+  sketch.Stamp(text, size / 2.0f, ink);
+  return sketch.Take();
+}
+
+}  // namespace
+
+Text3D::Text3D(FontFace face, float size) : face_(face), size_(size) {
+  surfaces = {{nullptr, std::make_shared<Material>("Unlit/Transparent")}};
+  material().double_sided = true;
+}
+
+void Text3D::SetText(std::string text) {
+  text_ = std::move(text);
+  surfaces[0].mesh = nullptr;
+}
+
+Bounds Text3D::LocalBounds() const {
+  const Vec3 half(MeasureText(text_, face_, size_) / 2.0f, 0);
+  return {-half, half};
+}
+
+Mat4 Text3D::PrepareFor(const Camera&) {
+  if (text_.empty()) return Mat4(1);
+  TexturePtr& texture = material().main_texture;
+  if (!surfaces[0].mesh) {
+    Bitmap picture = RasterizeText(text_, face_, kPixelSize);
+    texture = Texture::From(plate_ ? OnPlate(picture, plate_->first, plate_->second)
+                                   : std::move(picture));
+    surfaces[0].mesh = Mesh::Quad();
+  }
+  Mat4 placement = node().world_matrix();
+  placement[0] *= texture->width() * size_ / kPixelSize;
+  placement[1] *= texture->height() * size_ / kPixelSize;
+  return placement;
+}
+
+}  // namespace engine

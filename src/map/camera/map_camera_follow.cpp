@@ -1,0 +1,113 @@
+#include "core/messenger.h"
+#include "engine/bridge/device.h"
+#include "engine/physics/collider.h"
+#include "map/camera/map_camera.h"
+#include "map/explore_logic.h"
+#include "map/floors/floor_manager.h"
+#include "map/labels/user_annotation.h"
+#include "map/poi_manager.h"
+
+namespace guide {
+namespace {
+
+constexpr float kProbeHeight = 10000;
+constexpr float kCompassRate = 2;
+
+void Announce(MessengerMessageType message) { Messenger<bool>::Broadcast(message, true); }
+
+}  // namespace
+
+bool Tarvelon_Camera::IsUserOnTopOfCollider() const {
+  if (!userAnnotation) return false;
+  const Ray down{userAnnotation->node().position() + kUp * kProbeHeight, -kUp};
+  return Raycast(down, Layers({"Ground", "Floor_Collider"})).has_value();
+}
+
+bool Tarvelon_Camera::IsVisitorsFloorShown() const {
+  return userAnnotation->Floor == floorManager->currentFloor && !FloorManager::FloorSelectorEnabled;
+}
+
+void Tarvelon_Camera::enableFollowMeMode(Action callback) {
+  if (!IsUserOnTopOfCollider() || isFollowMeModeActive || isAnimatingTransition) return;
+  OnFollowMeModeEnabled();
+  isTopDownDetached = false;
+  userAnnotation->EnableCone();
+  userAnnotation->followMeAnimating = true;
+  StartRoutine(TransitionToFloor(userAnnotation->Floor, [this, callback] {
+    if (!IsVisitorsFloorShown()) {
+      userAnnotation->followMeAnimating = false;
+      return;
+    }
+    StartRoutine(
+        AnimateCameraXRotation(TOP_DOWN_X_ANGLE, [=, this] { FinishEnteringFollowMe(callback); }));
+  }));
+}
+
+void Tarvelon_Camera::FinishEnteringFollowMe(const Action& callback) {
+  isFollowMeModeActive = true;
+  userAnnotation->StartFollowMeMode();
+  compass_.Stop();
+  compass_ = StartRoutine(RotateToCompassHeading());
+  poiManager->SetPoisZWriteOff();
+  Announce(MessengerMessageType::EnableFollowMeMode);
+  userAnnotation->followMeAnimating = false;
+  RunIfSet(callback);
+}
+
+void Tarvelon_Camera::disableFollowMeMode() {
+  Announce(MessengerMessageType::DisableFollowMeMode);
+  DisableFollowMeMode(true);
+}
+
+void Tarvelon_Camera::DisableFollowMeMode(bool returnToPerspective) {
+  if (poiManager) poiManager->SetPoisZWriteOn();
+  StopRoutine("AnimateCameraXRotation");
+  if (!isFollowMeModeActive && !isTopDownDetached && !isTopDown) return;
+  if (userAnnotation) userAnnotation->StopFollowMeMode();
+  isFollowMeModeActive = isTopDown = isTopDownDetached = false;
+  compass_.Stop();
+  if (returnToPerspective) StartRoutine(AnimateCameraXRotation(PerspectiveAngle(), nullptr));
+}
+
+void Tarvelon_Camera::resumeFollowMeMode() {
+  if (!isTopDown) return enableFollowMeMode();
+  if (!IsUserOnTopOfCollider() || !isTopDownDetached || userAnnotation->followMeAnimating) return;
+  userAnnotation->followMeAnimating = true;
+  StartRoutine(TransitionToFloor(userAnnotation->Floor, [this] {
+    isTopDownDetached = false;
+    userAnnotation->followMeAnimating = false;
+    // A way through the floor selector has ended the top-down view, so it is entered afresh.
+    if (!isTopDown) return enableFollowMeMode();
+    Announce(MessengerMessageType::EnableFollowMeMode);
+    if (!IsVisitorsFloorShown()) return;
+    isFollowMeModeActive = true;
+    userAnnotation->EnableCone();
+    poiManager->SetPoisZWriteOff();
+    Announce(MessengerMessageType::EnableFollowMeMode);
+  }));
+}
+
+void Tarvelon_Camera::detatchFromFollowMeMode() {
+  if (!userAnnotation || !isTopDown) return;
+  Announce(MessengerMessageType::DetachFromFollowMeMode);
+  isTopDownDetached = true;
+  isFollowMeModeActive = false;
+  userAnnotation->DisableCone();
+}
+
+Routine Tarvelon_Camera::RotateToCompassHeading() {
+  while (!isTopDown) co_await NextFrame();
+  while (isTopDown) {
+    if (!isTopDownDetached && !IsFlyingToOrFromSelector()) {
+      // With north at -z, as in a model drawn the usual way, this yaw is the heading plus 180.
+      const Vec3 ahead = ExploreLogic::Instance->DirectionOfBearing(Device::Get().CompassHeading());
+      Vec3 angles = node().euler_angles();
+      angles.y = glm::degrees(std::atan2(ahead.x, ahead.z));
+      node().SetRotation(
+          Lerp(node().rotation(), Euler(angles), Clamp01(kCompassRate * Time::Delta())));
+    }
+    co_await NextFrame();
+  }
+}
+
+}  // namespace guide

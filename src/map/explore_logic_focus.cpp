@@ -1,0 +1,144 @@
+#include "engine/text/strings.h"
+#include "map/camera/map_camera.h"
+#include "map/explore_logic.h"
+#include "map/labels/poi_label.h"
+#include "map/labels/zone_label.h"
+
+namespace guide {
+namespace {
+
+constexpr Seconds kPauseBeforeCentring = 0.5f;
+
+std::optional<int> ParseId(std::string_view text) {
+  const auto id = ParseNumber<int>(text);
+  if (!id) LogError("\"{}\" is not the id of a point of interest", text);
+  return id;
+}
+
+void LogNotFound() { Log("Did not find the requested POI to be centered on."); }
+
+}  // namespace
+
+POILabel* ExploreLogic::getPOIByID(int poi_id) const {
+  for (POILabel* label : poiList) {
+    if (label && label->poi_id == poi_id) return label;
+  }
+  return nullptr;
+}
+
+POILabel* ExploreLogic::FindPoi(std::string_view poiId) const {
+  const auto id = ParseId(poiId);
+  return id ? getPOIByID(*id) : nullptr;
+}
+
+void ExploreLogic::TemporarilyDisableExpandedPoi() {
+  ForEachLabel(poiList, [](POILabel& label) {
+    if (label.isSelected) label.CollapseTemporarily();
+  });
+}
+
+bool ExploreLogic::IsPoiDisabled() const {
+  return std::ranges::any_of(poiList,
+                             [](POILabel* label) { return label && label->TemporarilyDisabled; });
+}
+
+void ExploreLogic::ReenableAllPois() {
+  ForEachLabel(poiList, [](POILabel& label) { label.TemporarilyDisabled = false; });
+}
+
+void ExploreLogic::SetPoiNearby(std::string_view poiId) {
+  if (POILabel* label = FindPoi(poiId)) label->SetPoiNearby();
+}
+
+void ExploreLogic::SetPoiAway(std::string_view poiId) {
+  if (POILabel* label = FindPoi(poiId)) label->SetPoiAway();
+}
+
+void ExploreLogic::SetPoiVisited(std::string_view poiId) {
+  if (POILabel* label = FindPoi(poiId)) label->SetVisited();
+}
+
+void ExploreLogic::SetPoiUnvisited(std::string_view poiId) {
+  if (POILabel* label = FindPoi(poiId)) label->SetUnvisited();
+}
+
+void ExploreLogic::CenterOnZone(int zoneId) {
+  const auto found = std::ranges::find_if(
+      zoneList, [zoneId](ZoneLabel* label) { return label && label->Id == zoneId; });
+  const Handle<Tarvelon_Camera> camera = Tarvelon_Camera::Instance;
+  if (found == zoneList.end() || !camera) return LogNotFound();
+
+  ZoneLabel* zone = *found;
+  const Action open = WhileAlive(zone, [zone] {
+    if (!zone->activated) zone->onTap();
+  });
+  const Action centre =
+      WhileAlive(zone, [=] { camera->CenterOnPoint(zone->node().position(), open); });
+  StartRoutine(
+      camera->TransitionToFloor(zone->Floor, [=, this] { After(kPauseBeforeCentring, centre); }));
+}
+
+void ExploreLogic::CenterOnPOI(std::string_view poiId) {
+  POILabel* label = FindPoi(poiId);
+  const Handle<Tarvelon_Camera> camera = Tarvelon_Camera::Instance;
+  if (!label || !camera) return LogNotFound();
+  camera->detatchFromFollowMeMode();
+  StartRoutine(camera->TransitionToFloor(
+      label->Floor, WhileAlive(label, [=] { camera->CenterOnPoint(label->node().position()); })));
+}
+
+void ExploreLogic::BeginTourMode(std::string tourPois) {
+  if (std::exchange(TourModeEnabled, true)) return;
+  TourPoiList.clear();
+  std::erase(tourPois, ' ');
+  for (const std::string& piece : Split(tourPois, ',')) {
+    if (const auto id = ParseId(piece)) TourPoiList.push_back(*id);
+  }
+  ShowOnlyTourPois();
+}
+
+void ExploreLogic::ShowOnlyTourPois() {
+  ForEachLabel(poiList, [](POILabel& label) {
+    if (std::ranges::count(TourPoiList, label.poi_id) > 0) {
+      label.FlagForTour();
+      label.Show();
+    } else {
+      label.UnflagForTour();
+      label.Hide();
+    }
+  });
+  ReleaseZonesFromTour();
+}
+
+void ExploreLogic::ShowPOIsOnly() {
+  if (std::exchange(TourModeEnabled, true)) return;
+  ForEachLabel(poiList, [](POILabel& label) {
+    label.FlagForTour();
+    label.Show();
+  });
+  ReleaseZonesFromTour();
+}
+
+void ExploreLogic::ReleaseZonesFromTour() {
+  ForEachLabel(zoneList, [](ZoneLabel& label) {
+    label.RefreshVisibilityOnFloor();
+    label.UnFlagForTour();
+  });
+}
+
+void ExploreLogic::ExitTourMode() {
+  if (std::exchange(TourModeEnabled, false)) ShowAllPoisAndZones();
+}
+
+void ExploreLogic::ShowAllPoisAndZones() {
+  ForEachLabel(poiList, [](POILabel& label) {
+    label.UnflagForTour();
+    label.RefreshVisibilityOnFloor();
+  });
+  ForEachLabel(zoneList, [](ZoneLabel& label) {
+    label.UnFlagForTour();
+    label.RefreshVisibilityOnFloor();
+  });
+}
+
+}  // namespace guide

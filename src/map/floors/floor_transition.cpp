@@ -1,0 +1,41 @@
+#include "map/floors/floor_transition.h"
+
+#include "map/floors/floor_manager.h"
+
+namespace guide {
+
+Routine BringMapToFloor(Handle<Component> host, int floor, Seconds pause, Action finished) {
+  constexpr Seconds kIsolationTime = 1;
+  const Handle<FloorManager> floors = FloorManager::Instance;
+  const bool isolated = FloorManager::FloorIsIsolated;
+  const bool selecting = FloorManager::FloorSelectorEnabled;
+  const Action isolate = [=] {
+    floors->IsolateFloor(floor, kIsolationTime, finished, false, isolated);
+  };
+
+  if (!floors || (isolated && floors->currentFloor == floor)) {
+    RunIfSet(finished);
+  } else if (floor == kNoFloor) {
+    if (isolated) {
+      floors->ToggleFloorSelector([=] { floors->ToggleFloorSelector(finished); });
+    } else {
+      selecting ? floors->ToggleFloorSelector(finished) : RunIfSet(finished);
+    }
+  } else if (!floors->GetFloorGroup(floor)) {
+    // Isolating it would leave a map with nothing to stand on.
+    LogWarning("The model has no floor {}", floor);
+  } else if (isolated || selecting) {
+    isolate();
+  } else {
+    floors->ToggleFloorSelector([=] {
+      if (pause > 0) {
+        host->After(pause, isolate);
+      } else {
+        isolate();
+      }
+    });
+  }
+  co_return;
+}
+
+}  // namespace guide

@@ -1,0 +1,130 @@
+#include "map/map_controls.h"
+
+#include "engine/scene/resources.h"
+#include "map/camera/map_camera.h"
+#include "map/explore_logic.h"
+#include "map/floors/floor_transition.h"
+#include "map/labels/markers.h"
+#include "map/zone_highlighter.h"
+#include "ui/toast.h"
+#include "wayfinding/wayfinding_logic.h"
+
+namespace guide {
+namespace {
+
+constexpr Seconds kPauseBeforeCentring = 0.5f;
+
+ExploreLogic& Labels() { return *ExploreLogic::Instance; }
+Tarvelon_Camera& MapCamera() { return *Tarvelon_Camera::Instance; }
+ZoneHighlighter& Highlighter() { return *Handle(FindComponent<ZoneHighlighter>()); }
+
+}  // namespace
+
+void AddAmenityMarker(const QvxAdminPoi& amenity, int floor, std::function<std::string()> title) {
+  if (!amenity.point) return;
+  const auto [longitude, latitude] = *amenity.point;
+  Node* object = Labels().addAdminPOIs(fmt::format("{}{}", latitude, longitude), amenity.poi_type,
+                                       latitude, longitude, floor, nullptr);
+  if (!object) return;
+  object->Require<AdminLabel>().onTappedPoi.Add(object, [object, title] {
+    const Vec2 on_screen = Camera::Main()->WorldToScreenPoint(object->position());
+    Handle(FindComponent<ScreenSpaceToolTip>())->ShowToastAtPosition(title(), on_screen);
+  });
+}
+
+void IMapControls::Awake() {
+  Instance = this;
+  nearbyMat = CopyOf(Resources::Load<Material>("Materials/poi_bubble_nearby_mobile"));
+}
+
+Routine IMapControls::TransitionToFloor(int floor, Action finishedCallback) {
+  return BringMapToFloor(this, floor, 0, std::move(finishedCallback));
+}
+
+void IMapControls::transitionToFloor(int floor, Action callback) {
+  StartRoutine(TransitionToFloor(floor, std::move(callback)));
+}
+
+void IMapControls::centerOnPoint(float lat, float lng, int floor, std::string ident, bool addMarker,
+                                 Action callback) {
+  const Vec3 point = Labels().plotGPSPoint(lat, lng, true);
+  const Action arrived = [=, this] {
+    if (addMarker) renderAdHocPoi("ic_map_poi", ident, lat, lng, floor, nullptr);
+    RunIfSet(callback);
+  };
+  transitionToFloor(floor, [=, this] {
+    After(kPauseBeforeCentring, [=] { MapCamera().CenterOnPoint(point, arrived); });
+  });
+}
+
+void IMapControls::renderAdHocPoi(std::string_view path, std::string identifier, float lat,
+                                  float lng, int floor, Action onTapAction) {
+  Labels().displayAdHocPoi(Resources::Load<Texture>(path), std::move(identifier), lat, lng, floor,
+                           std::move(onTapAction));
+}
+
+void IMapControls::renderAdHocPoiWithSize(std::string_view path, std::string identifier, float lat,
+                                          float lng, int floor, float size, Action onTapAction) {
+  Labels().displayAdHocPoiWithSize(Resources::Load<Texture>(path), std::move(identifier), lat, lng,
+                                   floor, size, std::move(onTapAction));
+}
+
+void IMapControls::renderNearbyPOI(float lat, float lng, int floor, Color c, float size,
+                                   std::string ident, int number, Action onTapAction) {
+  nearbyMat->SetColor("_Color", c);
+  nearbyMat->SetFloat("_Alpha", 1);
+  Labels().displayAdHocPoiWithMaterialWithNumber(nearbyMat, std::move(ident), lat, lng, floor, size,
+                                                 number, std::move(onTapAction));
+}
+
+void IMapControls::removeAdHocPoint(const std::string& ident) {
+  if (ExploreLogic::Instance) Labels().removeAdHocPoi(ident);
+}
+
+void IMapControls::renderAdminPois(const std::vector<AmenityPtr>& apois) {
+  for (const AmenityPtr& amenity : apois) {
+    AddAmenityMarker(*amenity, amenity->FloorPosition(),
+                     [amenity] { return amenity->title("en").value_or(""); });
+  }
+}
+
+void IMapControls::renderMasterpieceIcons(const PoiPtr& masterpiece, Action onTapAction) {
+  if (!masterpiece->point) return;
+  const std::string icon = std::filesystem::path(masterpiece->icon).replace_extension();
+  renderAdHocPoi("export_kiosk/" + icon,
+                 masterpiece->group_classification + std::to_string(masterpiece->id),
+                 masterpiece->point->latitude, masterpiece->point->longitude,
+                 masterpiece->FloorPosition(), std::move(onTapAction));
+}
+
+void IMapControls::renderAdminWithContent(const PoiPtr& admin, Action onTapAction) {
+  renderMasterpieceIcons(admin, std::move(onTapAction));
+}
+
+void IMapControls::renderKiosk(const KioskLocation& kl) {
+  const Node* marker = Labels().displayAdHocPoi(Resources::Load<Texture>("Materials/ic_location"),
+                                                "Kiosk_POI", kl.lat, kl.lng, kl.floor, nullptr);
+  if (!marker || !WayfindingLogic::Instance) return;
+  Node& start = WayfindingLogic::Instance->node();
+  start.SetPosition({marker->position().x, start.position().y, marker->position().z});
+}
+
+void IMapControls::highlightZone(std::vector<QvxLatLng> points, QvxLatLng pt, const QvxFloor& floor,
+                                 Color color, Action callback) {
+  const Vec3 point = Labels().plotGPSPoint(pt.latitude, pt.longitude, true);
+  const Action highlight = [=, number = floor.position] {
+    Highlighter().highlightZone(points, color, number);
+    RunIfSet(callback);
+  };
+  transitionToFloor(floor.position, [=] { MapCamera().enableTopDownDetatch(point, highlight); });
+}
+
+void IMapControls::removeZoneHighlight() { Highlighter().disableEffect(); }
+void IMapControls::enableTopDown(Action act) { MapCamera().enableTopDownDetatch(std::move(act)); }
+void IMapControls::returnToPerspective() { MapCamera().returnToPerspective(); }
+
+void IMapControls::rotateCameraToYDeg(float deg, Action act) {
+  MapCamera().SetCameraYRotation(deg, std::move(act));
+}
+
+}  // namespace guide

@@ -1,0 +1,190 @@
+#include "wayfinding/wayfinding_logic.h"
+
+#include "core/messenger.h"
+#include "engine/bridge/device.h"
+#include "map/explore_logic.h"
+#include "map/floors/floor_manager.h"
+#include "map/labels/poi_label.h"
+#include "map/labels/zone_label.h"
+#include "model/geo.h"
+#include "model/mobile_map_interface.h"
+
+namespace guide {
+namespace {
+
+constexpr float kStartReach = 100;
+constexpr float kDestinationReach = 20;
+constexpr float kRerouteDistance = 3;
+constexpr float kPreferredCost = 1;
+constexpr float kAvoidedCost = 999;
+
+ExploreLogic& Labels() { return *ExploreLogic::Instance; }
+
+std::optional<Vec3> OnRestingFloor(Vec3 point, int floor) {
+  const FloorGroup* group = FloorManager::Instance->GetFloorGroup(floor);
+  if (!group) return std::nullopt;
+  return Vec3(point.x, group->OriginalFloorColliderPosition.y, point.z);
+}
+
+int FloorAtHeight(float height) {
+  const auto gap = [height](FloorGroup* group) {
+    return std::abs(group->OriginalFloorColliderPosition.y - height);
+  };
+  return std::ranges::min(FloorManager::Instance->GetFloorGroups(), {}, gap)->Position;
+}
+
+std::string FloorTitle(int floor) {
+  if (const GuidePtr& guide = MobileMapInterface::CMS) {
+    const auto record = std::ranges::find(guide->floors, floor, &QvxFloor::afc);
+    if (record != guide->floors.end() && !record->Name().empty()) return record->Name();
+  }
+  return WayfindingInstruction::getFloorString(floor);
+}
+
+void EndAtFirstCornerInside(std::vector<NavCorner>& corners, const std::vector<QvxLatLng>& area) {
+  std::vector<Vec2> polygon;
+  for (const QvxLatLng& point : area) {
+    const Vec3 plotted = Labels().plotGPSPoint(point.latitude, point.longitude, true);
+    polygon.emplace_back(plotted.x, plotted.z);
+  }
+  const auto last_outside =
+      std::find_if(corners.rbegin(), corners.rend(), [&](const NavCorner& corner) {
+        return !IsPointInPolygon4(polygon, {corner.position.x, corner.position.z});
+      });
+  if (last_outside != corners.rend() && last_outside != corners.rbegin()) {
+    corners.erase(last_outside.base() + 1, corners.end());
+  }
+}
+
+}  // namespace
+
+void WayfindingLogic::Awake() {
+  Instance = this;
+  Messenger<bool>::AddListener(MessengerMessageType::UIExitNavigation,
+                               {this, &WayfindingLogic::EndNavigationMode});
+}
+
+void WayfindingLogic::setFloorTraversal(FloorTraversal t) {
+  floorTraversal = t;
+  const auto index = static_cast<size_t>(t);
+  const std::string_view preferred =
+      index < std::size(kTraversalNames) ? kTraversalNames[index] : "";
+  for (const std::string& area : NavMesh::Get().link_areas()) {
+    NavMesh::Get().SetLinkCost(area, area == preferred ? kPreferredCost : kAvoidedCost);
+  }
+}
+
+bool WayfindingLogic::GetMapMatchedPosition(Vec3& location) const {
+  const auto matched = NavMesh::Get().SamplePosition(location, kStartReach);
+  if (matched) location = *matched;
+  return matched.has_value();
+}
+
+std::optional<Vec3> WayfindingLogic::StartAtRest() const {
+  return OnRestingFloor(node().position(), Floor);
+}
+
+bool WayfindingLogic::PlaceAgent() {
+  std::optional<Vec3> start = StartAtRest();
+  if (!start) return false;
+  if (!agent) {
+    agent = CreateNode("NavMeshAgent").Add<NavAgent>();
+    agent->height = 1;
+  }
+  if (!GetMapMatchedPosition(*start)) return false;
+  agent->node().SetPosition(*start);
+  lastPos = *start;
+  return true;
+}
+
+void WayfindingLogic::NavigateToPoint(PoiPtr end) {
+  if (!end || !PlaceAgent()) return;
+  StartNavigationMode(false);
+  const Instructions instructions = navigateToPOI(std::move(end));
+  if (currentPath.empty()) return;
+
+  // The first instruction only says where the route starts, unless it is the floor's only one.
+  const auto& steps = instructions.at(currentPath[0].floor);
+  const Vec3 facing = Labels().DirectionOfBearing(Device::Get().CompassHeading());
+  const std::string text = FacingHint(facing, -currentPath[0].direction) +
+                           steps[std::min<size_t>(1, steps.size() - 1)].instruction;
+  Messenger<std::string>::Broadcast(MessengerMessageType::NavigationInstruction, text);
+}
+
+Instructions WayfindingLogic::navigateToPOI(PoiPtr poi) {
+  PathTarget = std::move(poi);
+  const QvxLatLng point = PathTarget->point.value_or(QvxLatLng{});
+  return navigateToPoint(point.latitude, point.longitude,
+                         PathTarget->point ? PathTarget->FloorNumber() : kNoFloor);
+}
+
+void WayfindingLogic::navigateToPOI(int poi_id) {
+  const POILabel* label = Labels().getPOIByID(poi_id);
+  if (!label || !label->waypoint) return;
+  const GPSWaypoint target = *label->waypoint;
+  for (const auto& [floor, steps] :
+       navigateToPoint(target.Latitude, target.Longitude, target.Floor)) {
+    for (const WayfindingInstruction& step : steps) Log("{}: {}", floor, step.instruction);
+  }
+}
+
+Instructions WayfindingLogic::navigateToPoint(float latitude, float longitude, int floor,
+                                              const std::vector<QvxLatLng>& area) {
+  clearPath();
+  const auto destination = OnRestingFloor(Labels().plotGPSPoint(latitude, longitude, true), floor);
+  if (destination && (agent || PlaceAgent())) {
+    buildWayfindingPath(
+        NavMesh::Get().SamplePosition(*destination, kDestinationReach).value_or(*destination),
+        area);
+  }
+  if (currentPath.empty()) Log("Wayfinding - Partial Path");
+  HasPath = true;
+  drawPath();
+  return getPathInstructions();
+}
+
+void WayfindingLogic::buildWayfindingPath(Vec3 destination, const std::vector<QvxLatLng>& area) {
+  navPath = agent->CalculatePath(destination);
+  if (!area.empty()) EndAtFirstCornerInside(navPath, area);
+  currentPath = BuildRoute(navPath, FloorAtHeight, floorTraversal);
+  PlaceMarkers();
+}
+
+Instructions WayfindingLogic::getPathInstructions() const {
+  return DescribeRoute(currentPath, PathTarget ? PathTarget->FirstTitle() : "your destination",
+                       FloorTitle);
+}
+
+void WayfindingLogic::UpdateNavigation() {
+  const auto start = PathTarget ? StartAtRest() : std::nullopt;
+  if (start && glm::distance(lastPos, *start) > kRerouteDistance) NavigateToPoint(PathTarget);
+}
+
+void WayfindingLogic::StartNavigationMode(bool) {
+  Labels().hideAdminPOIs();
+  Labels().hideAllAdHocPois();
+  Labels().hidePointsOfInterest();
+  Labels().hideLabels();
+  Messenger<bool>::Broadcast(MessengerMessageType::NavigationModeEnabled, false);
+}
+
+void WayfindingLogic::EndNavigationMode(bool) {
+  PathTarget = nullptr;
+  clearPath();
+  // The carousel closed when the route began, so the labels come back with no zone open.
+  ZoneLabel::DeactivateAllZones();
+  Labels().showPointsOfInterest();
+  Labels().showLabels();
+  Messenger<bool>::Broadcast(MessengerMessageType::NavigationModeDisabled, false);
+}
+
+void WayfindingLogic::clearPath() {
+  Labels().showAdminPOIs();
+  Labels().showAllAdHocPois();
+  Labels().clearNavPOIs();
+  currentPath.clear();
+  drawPath();
+  HasPath = false;
+}
+
+}  // namespace guide

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/render/drawable.h"
+#include "model/guide_records.h"
+#include "wayfinding/route.h"
+
+namespace guide {
+
+// Guides the visitor to an artwork. Routes start where its object stands, so it sits on their
+// marker.
+class WayfindingLogic : public Component {
+ public:
+  static inline Handle<WayfindingLogic> Instance;
+
+  // Starts or renews the route and announces its next step. Ignored where no route can start.
+  void NavigateToPoint(PoiPtr end);
+  Instructions navigateToPOI(PoiPtr poi);
+  void navigateToPOI(int poi_id);
+  // With an `area`, the route ends at its first corner inside it.
+  Instructions navigateToPoint(float latitude, float longitude, int floor,
+                               const std::vector<QvxLatLng>& area = {});
+  // Renews the route once the visitor has moved on.
+  void UpdateNavigation();
+  bool IsInNavigationMode() const { return PathTarget != nullptr; }
+  void StartNavigationMode(bool);
+  void EndNavigationMode(bool);
+  void clearPath();
+  void setFloorTraversal(FloorTraversal t);
+  void RefreshVisibilityOnFloor() { drawPath(); }
+  bool GetMapMatchedPosition(Vec3& location) const;
+  Instructions getPathInstructions() const;
+
+  Handle<NavAgent> agent;
+  std::vector<NavCorner> navPath;
+  // Holds the drawn lines.
+  Handle<Node> paths;
+  Vec3 lastPos{0};
+  Handle<LineRenderer> CurrentRenderer;
+  int Floor = 0;
+  Route currentPath;
+  FloorTraversal floorTraversal = FloorTraversal::Stairs;
+  bool HasPath = false;
+  PoiPtr PathTarget;
+
+ protected:
+  void Awake() override;
+  void Start() override { setFloorTraversal(FloorTraversal::Stairs); }
+  void LateUpdate() override;
+
+ private:
+  // Where the visitor stands with the floors at rest; none off the model's floors.
+  std::optional<Vec3> StartAtRest() const;
+  bool PlaceAgent();
+  void buildWayfindingPath(Vec3 destination, const std::vector<QvxLatLng>& area);
+  void PlaceMarkers() const;
+  void drawPath();
+  void DrawSegment(std::span<const WayfindingPoint> points);
+
+  std::vector<Handle<LineRenderer>> lines_;
+};
+
+}  // namespace guide
