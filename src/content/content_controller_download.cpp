@@ -8,6 +8,7 @@
 #include "device/system_manager.h"
 #include "engine/net/url.h"
 #include "engine/text/strings.h"
+#include "map/visibility_managers.h"
 #include "model/guide_parser.h"
 #include "ui/slow_speed_warning.h"
 
@@ -122,6 +123,7 @@ Routine ContentController::Unpack(CheckPtr check, std::string_view package) {
   }
   downloading_content = false;
   check->progress(true, 1, "UPDATE COMPLETE");
+  if (MapRootVisibilityManager::mapIsVis) SystemManager::Instance->setStatusBarVisible();
 
   // An empty answer offers no retry, so the package's own guide is all that the visitor can get.
   if (!check->guide_was_empty) co_return;

@@ -3,6 +3,7 @@
 #include "device/location_services_manager.h"
 #include "device/system_manager.h"
 #include "engine/widgets/slider.h"
+#include "map/explore_logic.h"
 #include "model/mobile_map_interface.h"
 
 namespace guide {
@@ -37,6 +38,7 @@ void MenuController::OnGuideArrived(Color theme) {
   MobileMapInterface::Initialize(mobileInterface, theme);
   FeedScreens(theme);
   LocationServicesManager::Instance->setRootZone(mobileInterface->zone->points);
+  if (ExploreLogic::Instance) ExploreLogic::Instance->RefreshPOIVisibility();
 }
 
 Routine MenuController::clearBeaconInfo() {

@@ -1,8 +1,80 @@
 #include "model/guide_labels.h"
 
-namespace guide {
+#include "engine/render/camera.h"
+#include "map/explore_logic.h"
+#include "map/labels/poi_label.h"
+#include "map/poi_manager.h"
+#include "ui/toast.h"
 
-void AddMapLabels(const MobileInterface&, const GuideIndex&, Color) {}
-void ClearMapLabels() {}
+namespace guide {
+namespace {
+
+// Walks the zone tree, and collects the POI labels that it makes.
+struct LabelWalk {
+  void Visit(const ZonePtr& zone) {
+    if (zone->HoldsOnlyTheIntroduction()) return;
+    if (zone->point && !index.IsDuplicate(zone)) AddZone(*zone);
+    for (const ZonePtr& child : zone->zones) {
+      if (!child->dont_render) Visit(child);
+    }
+  }
+
+  void AddZone(const QvxZone& zone) {
+    ZoneLabel* zone_label = map.addZone(zone.FirstTitle(), zone.point->latitude,
+                                        zone.point->longitude, zone.id, "zone", zone.FloorNumber());
+    for (const PoiPtr& poi : zone.pointsOfInterest) {
+      if (poi->point && !poi->IsIntroduction()) AddPoi(poi, zone_label);
+    }
+  }
+
+  void AddPoi(const PoiPtr& poi, ZoneLabel* zone_label) {
+    POILabel* label = map.addPointOfInterest(poi->FirstTitle(), poi->id, poi->point->latitude,
+                                             poi->point->longitude, zone_label, "POI",
+                                             poi->FirstText(), false, poi->FloorNumber());
+    if (!label) return;
+    label->HighlightColor = theme;
+    label->PointOfInterest = poi;
+    poi_labels.emplace_back(label);
+  }
+
+  ExploreLogic& map;
+  const GuideIndex& index;
+  Color theme;
+  std::vector<Handle<POILabel>> poi_labels;
+};
+
+void ShowToastAt(const Node& marker, const std::string& text) {
+  if (auto* toasts = FindComponent<ScreenSpaceToolTip>()) {
+    toasts->ShowToastAtPosition(text, Camera::Main()->WorldToScreenPoint(marker.position()));
+  }
+}
+
+void AddAmenity(ExploreLogic& map, const QvxAdminPoi& amenity) {
+  const auto [longitude, latitude] = *amenity.point;
+  // The marker's own tap action needs the marker.
+  const auto marker = std::make_shared<Handle<Node>>();
+  *marker =
+      map.addAdminPOIs(fmt::format("{}{}", latitude, longitude), amenity.poi_type, latitude,
+                       longitude, amenity.FloorNumber(),
+                       [marker, title = amenity.FirstTitle()] { ShowToastAt(**marker, title); });
+}
+
+}  // namespace
+
+void AddMapLabels(const MobileInterface& guide, const GuideIndex& index, Color theme) {
+  auto* map = FindComponent<ExploreLogic>();
+  if (!map) return;
+  LabelWalk walk{*map, index, theme};
+  walk.Visit(guide.zone);
+  if (auto* registry = FindComponent<POI_Manager>()) registry->setupPOIManager(walk.poi_labels);
+  for (const AmenityPtr& amenity : guide.administrative_pois) {
+    if (amenity->point) AddAmenity(*map, *amenity);
+  }
+}
+
+void ClearMapLabels() {
+  for (ExploreLogic* map : FindComponents<ExploreLogic>()) map->clearAllPOIS();
+  POILabel::ZoneToPoisMapping.clear();
+}
 
 }  // namespace guide

@@ -1,5 +1,7 @@
 #include "mylist/my_list_manager.h"
 
+#include "map/labels/poi_label.h"
+#include "map/poi_manager.h"
 #include "model/mobile_map_interface.h"
 
 namespace guide {
@@ -8,7 +10,12 @@ namespace {
 using EntryType = MyListEntry::ListEntryType;
 
 // By id, since a screen may still hold the record of an earlier guide.
-void MarkLabel([[maybe_unused]] int poi_id, [[maybe_unused]] bool listed) {}
+void MarkLabel(int poi_id, bool listed) {
+  const POI_Manager* labels = POI_Manager::Instance;
+  if (!labels || !MobileMapInterface::Instance) return;
+  const PoiPtr poi = MobileMapInterface::Instance->GetPointOfInterestById(poi_id);
+  if (POILabel* label = labels->GetPOILabel(poi)) label->SetMyListIcon(listed);
+}
 
 }  // namespace
 
