@@ -4,6 +4,7 @@
 #include "device/location_services_manager.h"
 #include "engine/input/gestures.h"
 #include "model/mobile_map_interface.h"
+#include "site/sample_site.h"
 #include "support/content_test.h"
 
 namespace guide {
@@ -35,6 +36,27 @@ TEST_F(StartUpTest, HoldsTheMapUntilTheGuideHasReachedEveryone) {
   EXPECT_EQ(MobileMapInterface::ThemeColor, Color::Rgb(0xaa0000));
   EXPECT_EQ(MobileMapInterface::Instance->GetPOICount(), 1);
   EXPECT_THAT(LocationServicesManager::Instance->RootZonePolygon, testing::ElementsAre(Vec2(1, 2)));
+}
+
+TEST_F(StartUpTest, DownloadsTheSampleAndPlaysItsIntroduction) {
+  const sample::SampleSite sample_site(SAMPLE_DIR);
+  venue.content_api = sample_site.content_api();
+  RunUntil([] { return MobileMapInterface::CMS && !ContentController::downloading_content; }, 60);
+  const PoiPtr introduction = MobileMapInterface::Instance->GetIntroContent();
+  MediaPlayerPtr player;
+  ContentController::Instance->retrieveContentAudio(nullptr, introduction->FirstTexts().audio,
+                                                    [&](MediaPlayerPtr ready) { player = ready; });
+  ASSERT_TRUE(player);
+
+  float loudest = 0;
+  device.sound_sink = [&](std::span<const Vec2> frames) {
+    for (const Vec2 frame : frames) loudest = std::max(loudest, frame.x);
+  };
+  player->Play();
+  player->SetPlaybackTime(3000);
+  Run(2);
+  EXPECT_NEAR(device.audio().ms, 5000, 1);
+  EXPECT_GT(loudest, 0.05f);
 }
 
 TEST_F(StartUpTest, AnUnreadableThemeColourGivesTheVenuesOwn) {
