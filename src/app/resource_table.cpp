@@ -4,10 +4,14 @@
 #include "app/chime.h"
 #include "core/guide.h"
 #include "engine/scene/resources.h"
+#include "map/labels/label_templates.h"
+#include "map/labels/marker_art.h"
 
 namespace guide {
 
 void RegisterResources() {
+  RegisterMarkerArt();
+  RegisterLabelTemplates();
   Resources::RegisterTemplate("MobileUI/MainUICanvas", BuildMainCanvas);
   Resources::RegisterTemplate("MobileUI/OverlayUICanvas", BuildOverlayCanvas);
   Resources::Register<AudioClip>("Sounds/after_sound", MakeChime);

@@ -1,4 +1,5 @@
 #include "core/menu_controller.h"
+#include "host/options.h"
 
 #include "device/beacon_manager.h"
 #include "device/location_services_manager.h"
@@ -39,7 +40,7 @@ TEST_F(StartUpTest, HoldsTheMapUntilTheGuideHasReachedEveryone) {
 }
 
 TEST_F(StartUpTest, DownloadsTheSampleAndPlaysItsIntroduction) {
-  const sample::SampleSite sample_site(SAMPLE_DIR);
+  const sample::SampleSite sample_site(host::SampleFolder());
   venue.content_api = sample_site.content_api();
   RunUntil([] { return MobileMapInterface::CMS && !ContentController::downloading_content; }, 60);
   const PoiPtr introduction = MobileMapInterface::Instance->GetIntroContent();

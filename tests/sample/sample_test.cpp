@@ -5,6 +5,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/render/bitmap.h"
 #include "engine/storage/files.h"
+#include "host/options.h"
 #include "model/geo.h"
 #include "model/guide_parser.h"
 #include "site/sample_site.h"
@@ -15,7 +16,7 @@ namespace {
 using nlohmann::json;
 using sample::SampleSite;
 
-const Path kSample = SAMPLE_DIR;
+const Path kSample = host::SampleFolder();
 
 // The body, or nothing unless the status is 200.
 std::string Fetch(const SampleSite& site, std::string url) {

@@ -105,8 +105,7 @@ void TapGesture::Track() {
 }
 
 void TransformGesture::Track() {
-  const size_t fewest = type == Type::kTranslation ? 1 : 2;
-  if (touches_.size() < fewest) return Reset();
+  if (touches_.size() < fewest_fingers) return Reset();
 
   Vec2 middle{0};
   for (const Touch& touch : touches_)

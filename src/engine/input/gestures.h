@@ -53,9 +53,11 @@ class TransformGesture : public Gesture {
  public:
   enum class Type { kTranslation = 1, kRotation = 2, kScaling = 4 };
 
-  explicit TransformGesture(Type type) : type(type) {}
+  explicit TransformGesture(Type type)
+      : type(type), fewest_fingers(type == Type::kTranslation ? 1 : 2) {}
 
   const Type type;
+  size_t fewest_fingers;
   // Since the last update: pixels; degrees counter-clockwise; a factor, above 1 as fingers spread.
   Vec2 deltaPosition{0};
   float deltaRotation = 0;

@@ -78,6 +78,8 @@ std::optional<Bitmap> DecodePicture(std::string_view bytes) {
       uint64_t{size->x} * size->y > kMostPixels) {
     return std::nullopt;
   }
+  // The decoders are set up on first use, which must not happen in two threads at once.
+  [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
   const Surface decoded(
       IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
       SDL_FreeSurface);

@@ -64,8 +64,11 @@ RoutineHandle Component::After(Seconds time, Action action) {
 }
 
 void Component::Expose(std::string name, Action method) {
-  methods_.emplace_back(std::move(name),
-                        [method = std::move(method)](const std::any&) { method(); });
+  AddMethod(std::move(name), [method = std::move(method)](const std::any&) { method(); });
+}
+
+void Component::AddMethod(std::string name, std::function<void(const std::any&)> method) {
+  methods_.emplace_back(std::move(name), std::move(method));
 }
 
 void Component::Receive(std::string_view name, const std::any& argument) {

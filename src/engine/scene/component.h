@@ -59,7 +59,7 @@ class Component : public Object {
   void Expose(std::string name, Action method);
   template <class Argument>
   void Expose(std::string name, std::function<void(Argument)> method) {
-    methods_.emplace_back(std::move(name), [method = std::move(method)](const std::any& argument) {
+    AddMethod(std::move(name), [method = std::move(method)](const std::any& argument) {
       method(std::any_cast<Argument>(argument));
     });
   }
@@ -74,6 +74,7 @@ class Component : public Object {
     bool listed = false;
   };
 
+  void AddMethod(std::string name, std::function<void(const std::any&)> method);
   void SyncWithNode();
   void TearDown();
   void Receive(std::string_view name, const std::any& argument);

@@ -18,7 +18,11 @@ void Node::SetActive(bool active) {
 void Node::RefreshActivity() {
   std::vector<Node*> changed;
   CollectActivityChanges(changed);
-  for (Node* node : changed) {
+  SyncComponents(changed);
+}
+
+void Node::SyncComponents(const std::vector<Node*>& nodes) {
+  for (Node* node : nodes) {
     for (size_t i = 0; i < node->components_.size(); ++i) node->components_[i]->SyncWithNode();
   }
 }

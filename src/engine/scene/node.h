@@ -129,6 +129,7 @@ class Node final : public Object {
   std::unique_ptr<Node> Detach();
   void MarkMoved();
   void RefreshActivity();
+  static void SyncComponents(const std::vector<Node*>& nodes);
   void CollectActivityChanges(std::vector<Node*>& changed);
   void TellComponents(void (Component::*hook)());
 

@@ -41,6 +41,19 @@ Scene& Scene::Current() {
   return *current_scene;
 }
 
+void Scene::Populate(const Template& build) {
+  root_->active_in_scene_ = false;
+  root_->building_ = true;
+  build(*root_);
+  root_->building_ = false;
+  root_->active_in_scene_ = true;
+
+  for (Node* node : root_->Subtree()) node->TellComponents(&Component::OnBuilt);
+  std::vector<Node*> woken;
+  for (Node* top : root_->children()) top->CollectActivityChanges(woken);
+  Node::SyncComponents(woken);
+}
+
 void Scene::Step(Seconds delta) {
   using Phase = SceneSystem::Phase;
   delta_ = delta;

@@ -47,6 +47,9 @@ class Scene {
   static bool Exists();
   static Scene& Current();
 
+  // Fills a new scene. Every object exists before the first hook runs.
+  void Populate(const Template& build);
+
   // One frame: input and replies, start hooks, updates, routines, tweens, late updates, layout,
   // deferred destruction. Drawing is the caller's affair.
   void Step(Seconds delta);

@@ -1,0 +1,115 @@
+#include "app/scene_contract.h"
+
+#include <set>
+
+#include "app/venue.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "map/camera/map_camera.h"
+#include "map/effects/removable.h"
+#include "map/floors/floor_manager.h"
+#include "map/geo_reference.h"
+#include "permissions/introduction_position.h"
+
+namespace guide {
+namespace {
+
+bool WillBeActive(const Node* node) {
+  return !node || (node->active_self() && WillBeActive(node->parent()));
+}
+
+class Contract {
+ public:
+  Contract(Node& root, const std::string& file) : root_(root), file_(file) {}
+
+  void CheckNamedObjects() const {
+    Expect(FindTagInModel(root_, "MasterClass"), "MasterClass", "an active node with this tag");
+    Need<Camera>("Tarvelon_Camera", "a perspective camera");
+    Need<Tarvelon_Camera>("Tarvelon_Camera", "the component Tarvelon_Camera");
+    Need<FloorManager>("Tarvelon_Camera", "the component FloorManager");
+    Expect(root_.GetAllInChildren<Tarvelon_Camera>().size() == 1 &&
+               root_.GetAllInChildren<FloorManager>().size() == 1,
+           "Tarvelon_Camera", "no other node with its components");
+    Need<Collider>("Camera_Ground_Colider", "a collider");
+    Need<Collider>("FloorSelectorCollider", "a collider");
+    Need("CameraPivot");
+    Expect(Need("LineMarker").Find("marker/arrow"), "LineMarker",
+           "a child \"marker\" with a child \"arrow\"");
+    Expect(root_.FindFirst(
+               [](Node& node) { return node.Get<IntroductionPosition>() && WillBeActive(&node); }),
+           "IntroductionPosition", "an active node with this component");
+  }
+
+  void CheckReferencePoints() const {
+    const auto& first =
+        Need<GPSReferencePoint>("GPSReferencePoint1", "the component GPSReferencePoint");
+    const auto& second =
+        Need<GPSReferencePoint>("GPSReferencePoint2", "the component GPSReferencePoint");
+    const Vec3 apart = first.node().position() - second.node().position();
+    Expect(apart.x != 0 && first.Longitude.value.ToReal() != second.Longitude.value.ToReal(),
+           "GPSReferencePoint2", "another x and longitude than those of GPSReferencePoint1");
+    Expect(apart.z != 0 && first.Latitude.value.ToReal() != second.Latitude.value.ToReal(),
+           "GPSReferencePoint2", "another z and latitude than those of GPSReferencePoint1");
+  }
+
+  void CheckFloors() const {
+    std::set<int> numbers;
+    for (const FloorGroup* group : root_.GetAllInChildren<FloorGroup>()) {
+      const std::string& name = group->node().name();
+      Expect(WillBeActive(&group->node()), name, "a floor group to be active");
+      Expect(numbers.insert(group->Position).second && FloorManager::IsRealFloor(group->Position),
+             name, "a \"Position\" of its own");
+      Expect(group->FloorCollider->Get<Collider>() &&
+                 group->FloorCollider->layer == Layer("Floor_Collider"),
+             group->FloorCollider->name(), "a collider on the layer \"Floor_Collider\"");
+    }
+    Expect(numbers.contains(0), "FloorGroup", "a node with this component whose \"Position\" is 0");
+  }
+
+  void CheckEffects() const {
+    const size_t effects =
+        root_.GetAllInChildren<Removable>().size() + root_.GetAllInChildren<ThenAndNow>().size();
+    if (effects > 0)
+      Need<Removable_Trigger>("Removable Trigger", "the component Removable_Trigger");
+  }
+
+ private:
+  void Expect(bool holds, std::string_view node, std::string_view expected) const {
+    if (!holds)
+      throw VenueError(fmt::format("{}: node \"{}\": expected {}", file_, node, expected));
+  }
+  Node& Need(std::string_view name) const {
+    Node* node = FindInModel(root_, name);
+    Expect(node, name, "an active node of this name");
+    return *node;
+  }
+  template <class T>
+  T& Need(std::string_view name, std::string_view what) const {
+    T* component = Need(name).Get<T>();
+    Expect(component, name, what);
+    return *component;
+  }
+
+  Node& root_;
+  const std::string& file_;
+};
+
+}  // namespace
+
+Node* FindInModel(Node& root, std::string_view name) {
+  return root.FindFirst([name](Node& node) { return node.name() == name && WillBeActive(&node); });
+}
+
+Node* FindTagInModel(Node& root, std::string_view tag) {
+  return root.FindFirst([tag](Node& node) { return node.tag == tag && WillBeActive(&node); });
+}
+
+void CheckSceneContract(Node& root, const std::string& file) {
+  const Contract contract(root, file);
+  contract.CheckNamedObjects();
+  contract.CheckReferencePoints();
+  contract.CheckFloors();
+  contract.CheckEffects();
+}
+
+}  // namespace guide
