@@ -123,7 +123,9 @@ SceneNode BuildFloorGroup(const HousePlan& house, int number, const Json& tuning
            .extras = Collider("box", "Floor_Volume"),
            .primitives = {{BoxMesh(slab, -kSlabThickness, kWallHeight)}}},
           BuildShadow(slab),
-          {.name = look_at},
+          // The selector scrolls by the gap between floors alone. Aiming a storey high makes that
+          // exact for the middle floor, and no worse for the top one than for the lowest.
+          {.name = look_at, .position = {0, kStorey, 0}},
           BuildContents(furnishings, walls, number)}};
   for (SceneNode& wall : BuildWalls(walls, number)) group.children.push_back(std::move(wall));
   AddLinkEnds(group, house, number);

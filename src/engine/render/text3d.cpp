@@ -9,7 +9,7 @@ namespace {
 constexpr float kPixelSize = 40;
 
 Bitmap OnPlate(const Bitmap& text, Color plate, Color ink) {
-  const Vec2 padding = Vec2(0.6f, 0.16f) * kPixelSize;
+  const Vec2 padding = Vec2(0.5f, 0.16f) * kPixelSize;
   const Vec2 size = Vec2(text.width, text.height) + 2.0f * glm::round(padding);
   Sketch sketch(size, plate);
   sketch.RoundedBox(size / 2.0f, size / 2.0f - 2.0f, size.y, plate);

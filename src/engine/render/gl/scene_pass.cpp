@@ -17,8 +17,10 @@ uniform vec4 texture_window;
 uniform vec4 tint;
 out vec2 uv;
 out vec4 shade;
+out float ahead;
 void main() {
   gl_Position = to_clip * vec4(position, 1.0);
+  ahead = gl_Position.w;
   uv = coordinate * texture_window.xy + texture_window.zw;
   shade = vertex_color * tint;
 #ifdef LIT
@@ -37,8 +39,11 @@ uniform sampler2D fade_texture;
 uniform float fade_amount;
 uniform float cutoff;
 uniform vec3 paint;
+// The background's colour, and the far clip distance.
+uniform vec4 haze;
 in vec2 uv;
 in vec4 shade;
+in float ahead;
 out vec4 color;
 void main() {
   color = vec4(1.0);
@@ -54,6 +59,8 @@ void main() {
   color.a *= shade.a;
 #else
   color *= shade;
+  // Things fade into the background instead of being cut off by the far plane.
+  color.rgb = mix(color.rgb, haze.rgb, smoothstep(0.89, 1.0, ahead / haze.w));
 #endif
 #ifdef CUTOUT
   if (color.a < cutoff) discard;
@@ -163,6 +170,8 @@ int ScenePass::Draw(const Camera& camera, const std::vector<Item>& items, Upload
                 material.texture_offset.x, material.texture_offset.y);
     glUniform4f(program["tint"], material.color.r, material.color.g, material.color.b,
                 material.color.a * material.alpha);
+    glUniform4f(program["haze"], camera.background.r, camera.background.g, camera.background.b,
+                camera.far_clip);
     glUniform1f(program["cutoff"], material.cutoff);
     uploads.Bind(material.main_texture, 0);
     if (material.shader->marker) {

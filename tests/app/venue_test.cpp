@@ -1,0 +1,103 @@
+#include "support/app_test.h"
+#include "support/venue_copy.h"
+
+namespace guide {
+namespace {
+
+using support::VenueCopy;
+using testing::AllOf;
+using testing::HasSubstr;
+
+struct VenueLoading : support::AppTest {
+  std::string Refusal(const Path& folder) {
+    options.venue = folder;
+    try {
+      Launch();
+    } catch (const VenueError& error) {
+      return error.what();
+    }
+    return "(accepted)";
+  }
+};
+
+TEST_F(VenueLoading, RefusesAFaultyVenueWithOneMessageThatSaysWhere) {
+  struct Case {
+    const char* file;
+    const char* words;
+    void (*damage)(VenueCopy&);
+  };
+  const Case cases[] = {
+      {"venue.json", "unknown key \"GUIDE_NAMES\"",
+       [](VenueCopy& v) { v.settings["GUIDE_NAMES"] = 1; }},
+      {"venue.json", "\"scene_name\" is missing",
+       [](VenueCopy& v) { v.settings.erase("scene_name"); }},
+      {"venue.json", "\"REQUIRES_WIFI\": expected true or false",
+       [](VenueCopy& v) { v.settings["REQUIRES_WIFI"] = "perhaps"; }},
+      {"venue.json", "expected a well-formed JSON object",
+       [](VenueCopy& v) {
+         v.settings = {1, 2};
+       }},
+      {"venue.json", "feedback_address",
+       [](VenueCopy& v) { v.settings.erase("feedback_address"); }},
+      {"venue.json", "expected a PNG or JPEG",
+       [](VenueCopy& v) { v.settings["PermissionsBackgroundImage"] = "../x.jpg"; }},
+      {"scene.glb", "node \"Roof\": mesh 999 is out of range",
+       [](VenueCopy& v) { v.Node("Roof")["mesh"] = 999; }},
+      {"scene.glb", "accessor 0 reaches past",
+       [](VenueCopy& v) { v.model["accessors"][0]["count"] = 1 << 30; }},
+      {"scene.glb", "in a cycle",
+       [](VenueCopy& v) { v.Node("arrow")["children"] = v.model["scenes"][0]["nodes"]; }},
+      {"scene.glb", "node \"Roof\": unknown key \"colour\"",
+       [](VenueCopy& v) { v.Node("Roof")["extras"]["colour"] = 1; }},
+      {"scene.glb", "unknown component \"Kite\"",
+       [](VenueCopy& v) { v.Node("Roof")["extras"]["components"]["Kite"] = {}; }},
+      {"scene.glb", "RoofEntity: unknown key \"pitch\"",
+       [](VenueCopy& v) { v.Node("Roof")["extras"]["components"]["RoofEntity"]["pitch"] = 1; }},
+      {"scene.glb", "node \"CameraPivot\": expected",
+       [](VenueCopy& v) { v.Node("CameraPivot")["name"] = "Pivot"; }},
+      {"scene.glb", "another z and latitude",
+       [](VenueCopy& v) {
+         v.Node("GPSReferencePoint1")["translation"][2] =
+             v.Node("GPSReferencePoint2")["translation"][2];
+       }},
+      {"scene.glb", "node \"Removable Trigger\": expected",
+       [](VenueCopy& v) { v.Node("Removable Trigger")["name"] = "Button"; }},
+      {"scene.glb", "two children are named \"Twin\"",
+       [](VenueCopy& v) {
+         for (const auto& node : nlohmann::json(v.model["nodes"])) {
+           if (!node.contains(nlohmann::json::json_pointer("/extras/components/Removable")))
+             continue;
+           for (const int child : node["children"]) v.model["nodes"][child]["name"] = "Twin";
+         }
+       }},
+  };
+  for (const auto& [file, words, damage] : cases) {
+    VenueCopy venue;
+    damage(venue);
+    EXPECT_THAT(Refusal(venue.Save()), AllOf(HasSubstr(file), HasSubstr(words)));
+  }
+}
+
+TEST_F(VenueLoading, RefusesAModelThatIsMissingOrCutShort) {
+  VenueCopy venue;
+  const Path folder = venue.Save();
+  const std::string whole = *ReadFile(folder / "scene.glb");
+  for (const size_t length : {size_t{0}, size_t{19}, size_t{500}, whole.size() - 1}) {
+    WriteFileAtomically(folder / "scene.glb", whole.substr(0, length));
+    EXPECT_THAT(Refusal(folder), HasSubstr("scene.glb")) << length;
+  }
+  DeletePath(folder / "scene.glb");
+  EXPECT_THAT(Refusal(folder), HasSubstr("scene.glb: the file is missing"));
+}
+
+TEST_F(VenueLoading, OverridesReachTheSettingsWhateverTheirType) {
+  options.overrides = {
+      {"GUIDE_NAME", "1066"}, {"REQUIRES_WIFI", "true"}, {"_ActiveTabsList", R"(["Maps","More"])"}};
+  Launch();
+  EXPECT_EQ(AppSpecificProperties::Instance->GUIDE_NAME, "1066");
+  EXPECT_TRUE(AppSpecificProperties::Instance->REQUIRES_WIFI);
+  EXPECT_EQ(log.Count("Tabs::Maps,More,"), 1);
+}
+
+}  // namespace
+}  // namespace guide

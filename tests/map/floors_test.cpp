@@ -1,0 +1,93 @@
+#include "support/map_test.h"
+
+namespace guide {
+namespace {
+
+using Floors = support::MapTest;
+using testing::ElementsAre;
+
+// Writes down the floor messages that reach the main canvas.
+struct Receiver : Component {
+  Receiver() {
+    Expose("FloorStateSelector", [this] { heard.push_back("FloorStateSelector"); });
+    for (const char* name : {"FloorStateOutdoors", "FloorSelected", "FloorSelectorFloorInFocus"}) {
+      Expose<int>(name,
+                  [=, this](int floor) { heard.push_back(fmt::format("{} {}", name, floor)); });
+    }
+  }
+  std::vector<std::string> Take() { return std::exchange(heard, {}); }
+
+  std::vector<std::string> heard;
+};
+
+TEST_F(Floors, GoThroughTheirStatesAndTellTheScreens) {
+  Receiver& canvas = FindNode("MainUICanvas(Clone)")->Add<Receiver>();
+  int completions = 0;
+  floors().ToggleFloorSelector([&] { ++completions; });
+  floors().ToggleFloorSelector([&] { completions += 100; });
+  EXPECT_THAT(canvas.Take(), ElementsAre("FloorSelectorFloorInFocus 0"));
+  Play("wait 1.5");
+  EXPECT_EQ(floors().currentFloor, FloorManager::NO_FLOOR);
+  Play("wait 0.2");
+  EXPECT_THAT(canvas.Take(), ElementsAre("FloorStateSelector"));
+  EXPECT_EQ(floors().currentFloor, FloorManager::NO_FLOOR_FLOOR_MANAGER_VISIBLE);
+  EXPECT_FALSE(FloorManager::FloorSelectorReady);
+  Play("wait 1");
+  EXPECT_TRUE(FloorManager::FloorSelectorIsReadyAndEnabled());
+  EXPECT_EQ(completions, 1);
+  EXPECT_THAT(drive::LabelsOnScreen(), testing::IsEmpty());
+
+  floors().IsolateFloor(2, 1, nullptr, false, false);
+  Play("wait 1.2");
+  EXPECT_THAT(canvas.Take(), ElementsAre("FloorSelected 2"));
+  for (const auto& group : floors().floorGroups)
+    EXPECT_EQ(group->node().active_self(), group->Position == 2);
+
+  const Vec3 before = camera().node().position();
+  floors().IsolateFloor(1, 1, nullptr, false, true);
+  Play("wait 1.2");
+  EXPECT_LT(
+      glm::distance(before - camera().node().position(), kUp * (23 + floors().FloorSelectorOffset)),
+      0.01f);
+
+  floors().ToggleFloorSelector([] { floors().ToggleFloorSelector(); });
+  Play("wait 4.4");
+  EXPECT_THAT(canvas.Take(), ElementsAre("FloorSelected 1", "FloorSelectorFloorInFocus 1",
+                                         "FloorStateSelector", "FloorStateOutdoors 0"));
+  EXPECT_EQ(floors().currentFloor, FloorManager::NO_FLOOR_FLOOR_MANAGER_VISIBLE);
+  Play("wait 0.4");
+  EXPECT_TRUE(floors().IsCurrentlyOutdoors());
+  for (const auto& group : floors().floorGroups)
+    EXPECT_EQ(group->node().position(), group->OriginalPosition);
+  EXPECT_EQ(camera().node().position(), floors().initialCameraPosition);
+}
+
+TEST_F(Floors, EachIsReachedByTappingItAnywhereInTheStack) {
+  for (const int floor : {1, 2, 1, 0}) {
+    floors().ToggleFloorSelector();
+    Play("wait 3");
+    const Node& group = floors().GetFloorGroup(floor)->node();
+    visitor->Tap(OnScreen(group.position()));
+    Play("wait 1");
+    EXPECT_EQ(floors().GetFloorGroup(floor)->GetDeltaDistance(), 0) << floor;
+    EXPECT_EQ(floors().FindTappedFloor(drive::ToPixels(OnScreen(group.position()))), floor);
+    visitor->Tap(OnScreen(group.position() + Vec3(45, 0, 20)));
+    Play("wait 1.2");
+    ASSERT_EQ(floors().currentFloor, floor);
+  }
+}
+
+TEST_F(Floors, OneThatIsCalledBackWhileSlidingAwayStays) {
+  ShowFloor(0);
+  floors().IsolateFloor(1, 1, nullptr, false, true);
+  Play("wait 0.5");
+  floors().IsolateFloor(0, 1, nullptr, false, true);
+  Play("wait 2");
+  const FloorGroup& ground = *floors().GetFloorGroup(0);
+  EXPECT_TRUE(ground.node().active_self());
+  EXPECT_EQ(ground.node().position(), ground.FloorSelectorPosition);
+  EXPECT_TRUE(Sees("Library"));
+}
+
+}  // namespace
+}  // namespace guide

@@ -1,0 +1,150 @@
+#include "core/messenger.h"
+#include "engine/scene/resources.h"
+#include "engine/text/raster.h"
+#include "map/labels/markers.h"
+#include "map/map_controls.h"
+#include "map/poi_manager.h"
+#include "support/map_test.h"
+
+namespace guide {
+namespace {
+
+using Labels = support::MapTest;
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr int kLibrary = 13;
+constexpr int kFirstPoi = 111;
+
+TEST_F(Labels, AnOpenZoneShowsItsArtworksAloneUntilItIsClosed) {
+  ShowFloor(0);
+  const auto zones = Shown("zone"), amenities = Shown("amenity");
+  EXPECT_THAT(Shown("poi"), IsEmpty());
+  Play("tap Library\nwait 1.5");
+  EXPECT_THAT(Shown("zone"), testing::ElementsAre("Library"));
+  EXPECT_THAT(Shown("amenity"), IsEmpty());
+  ASSERT_EQ(Shown("poi").size(), POILabel::ZoneToPoisMapping[kLibrary].size());
+  for (const auto& poi : POILabel::ZoneToPoisMapping[kLibrary]) {
+    EXPECT_LT(glm::distance(poi->node().position(), labels().plotGPSPoint(*poi->waypoint)), 1.4f);
+  }
+
+  ZoneLabel::ActivatedZone->onTap();
+  Play("wait 1.5");
+  EXPECT_THAT(Shown("poi"), IsEmpty());
+  EXPECT_EQ(Shown("zone"), zones);
+  EXPECT_EQ(Shown("amenity"), amenities);
+}
+
+TEST_F(Labels, KeepTheirSizeOnScreenAfterRestingThroughAZoom) {
+  ShowFloor(0);
+  const auto hall =
+      std::ranges::find(labels().zoneList, "Entrance Hall", [](auto& zone) { return zone->title; });
+  const Node& bubble = *(*hall)->zoneBubble;
+  const auto width = [&] {
+    return glm::distance(OnScreen(bubble.ToWorld(kRight)), OnScreen(bubble.position()));
+  };
+  Play("wait 3");
+  const float before = width();
+  visitor->Pinch(OnScreen(bubble.position()), 2, 0.3f);
+  EXPECT_NEAR(width(), before, 0.2);
+  EXPECT_NEAR(before, 36 * 667 / 532.0, 1);
+}
+
+TEST_F(Labels, ComeBackAfterTwoHidesAndLearnThatTheirZoneWasClosed) {
+  ShowFloor(0);
+  const auto zones = Shown("zone");
+  Play("tap Library\nwait 1");
+  for (int i = 0; i < 2; ++i)
+    Messenger<bool>::Broadcast(MessengerMessageType::HideAllMapIcons, true);
+  EXPECT_EQ(Camera::Main()->far_clip, 1);
+  ZoneLabel::DeactivateAllZones();
+  Messenger<bool>::Broadcast(MessengerMessageType::ShowAllMapIcons, true);
+  Play("wait 1.5");
+  EXPECT_EQ(Shown("zone"), zones);
+  EXPECT_THAT(Shown("poi"), IsEmpty());
+}
+
+TEST_F(Labels, TheMyListMarkComesOffHoweverOftenItWasPutOn) {
+  POILabel& label = *labels().getPOIByID(kFirstPoi);
+  const Drawable& bubble = label.poiBubble->Require<Drawable>();
+  const MaterialPtr standard = bubble.shared_material();
+  label.SetMyListIcon(true);
+  label.SetMyListIcon(true);
+  ShowFloor(0);
+  EXPECT_NE(bubble.shared_material(), standard);
+  EXPECT_TRUE(Sees(label.title)) << "a listed artwork shows without its zone being open";
+  label.SetMyListIcon(false);
+  EXPECT_EQ(bubble.shared_material(), standard);
+}
+
+TEST_F(Labels, BadRequestsAreLoggedAndChangeNothing) {
+  labels().CenterOnPOI("Boats at Dusk");
+  labels().SetPoiNearby("");
+  EXPECT_EQ(log.Count("is not the id"), 2);
+  const Node* first = labels().displayAdHocPoi(nullptr, "twice", 42.45f, -73.25f, 0, nullptr);
+  EXPECT_FALSE(labels().displayAdHocPoi(nullptr, "twice", 42.45f, -73.25f, 1, nullptr));
+  EXPECT_EQ(&labels().adHocPois.at("twice")->node(), first);
+
+  labels().CenterOnZone(kLibrary);
+  labels().clearAllPOIS();
+  Play("wait 6");
+  EXPECT_EQ(floors().currentFloor, 0);
+  EXPECT_FALSE(
+      POI_Manager::Instance->GetPOILabel(POI_Manager::Instance->POILabelMap.begin()->first));
+}
+
+TEST_F(Labels, ATourShowsOnlyItsStopsAndSelectsTheOneInTheMiddle) {
+  ShowFloor(0);
+  labels().BeginTourMode(" 111, 112,x");
+  labels().BeginTourMode("113");
+  POILabel& stop = *labels().getPOIByID(kFirstPoi);
+  Play("wait 1.2");
+  EXPECT_EQ(Shown("poi").size(), 2u);
+  EXPECT_THAT(Shown("zone"), IsEmpty());
+
+  camera().CenterOnPoint(stop.node().position());
+  POI_Manager::Instance->StartRoutine(POI_Manager::Instance->selectClosestPOI());
+  Play("wait 2");
+  EXPECT_TRUE(stop.isSelected && stop.quad->Require<Drawable>().enabled());
+  labels().ExitTourMode();
+  Play("wait 1.2");
+  EXPECT_THAT(Shown("poi"), IsEmpty());
+  EXPECT_THAT(Shown("zone"), Not(IsEmpty()));
+}
+
+TEST_F(Labels, EveryAmenityTypeHasAnIconAndAnUnknownOneShowsInformation) {
+  for (const AdminLabel::Icon& icon : AdminLabel::adminIcons)
+    EXPECT_TRUE(FindIcon(icon.glyph)) << icon.type;
+  const Node& marker = *labels().addAdminPOIs("", "Helipad", 42.45f, -73.25f, 0, nullptr);
+  Play("wait 0.1");
+  EXPECT_EQ(marker.Find("admin_bubble")->Require<Drawable>().material().main_texture,
+            Resources::Load<Texture>("Admin Pois/ic_map_admin_info"));
+}
+
+TEST_F(Labels, AHighlightTintsItsZoneUntilItIsRemoved) {
+  std::vector<QvxLatLng> square;
+  for (const Vec3 corner : {Vec3(-9, 0, -9), Vec3(9, 0, -9), Vec3(9, 0, 9), Vec3(-9, 0, 9)}) {
+    const Vec2 place = labels().GPSFromWorldPos(corner + Vec3(60, 0, 0));
+    square.push_back({place.y, place.x});
+  }
+  QvxFloor first;
+  first.position = 1;
+  bool shown = false;
+  IMapControls::Instance->highlightZone(square, square[0], first, {1, 0, 1}, [&] { shown = true; });
+  ASSERT_TRUE(visitor->WaitFor([&] { return shown; }));
+  const glm::ivec2 at =
+      OnScreen(FindNode("poly")->Require<Drawable>().WorldBounds().center()) * 2.0f;
+  const Color tinted = session->renderer().Capture().At(at.x, at.y);
+  IMapControls::Instance->removeZoneHighlight();
+  EXPECT_NEAR(tinted.g, session->renderer().Capture().At(at.x, at.y).g / 2, 0.02);
+}
+
+TEST(LabelTitles, AreCutAfter28Characters) {
+  std::string accented;
+  for (int i = 0; i < 28; ++i) accented += "é";
+  EXPECT_EQ(ShortTitle(accented), accented);
+  EXPECT_EQ(ShortTitle(accented + "x"), accented + "...");
+}
+
+}  // namespace
+}  // namespace guide

@@ -1,0 +1,153 @@
+#include "core/messenger.h"
+#include "engine/physics/collider.h"
+#include "model/mobile_map_interface.h"
+#include "support/map_test.h"
+#include "wayfinding/wayfinding_logic.h"
+
+namespace guide {
+namespace {
+
+using enum PathType;
+using testing::ElementsAre;
+
+TEST(Routes, NameTheirTurnsByAngle) {
+  const std::pair<float, PathType> cases[] = {
+      {70, Walk}, {80, Right}, {-80, Left}, {110, Turn_Around}, {-170, Turn_Around}};
+  for (const auto& [degrees, type] : cases) {
+    const Vec3 corner = kForward * 10.0f;
+    const Route route = BuildRoute(
+        {{kZero}, {corner}, {corner + AngleAxis(degrees, kUp) * corner}}, [](float) { return 0; },
+        FloorTraversal::Stairs);
+    EXPECT_EQ(route[1].type, type) << degrees;
+  }
+}
+
+struct Wayfinding : support::MapTest {
+  void SetUp() override {
+    ReachTheMap();
+    ShowFloor(0);
+    Messenger<std::string>::AddListener(
+        MessengerMessageType::NavigationInstruction,
+        {&routes(), [this](std::string text) { said.push_back(text); }});
+    StandAt(labels().plotGPSPoint(device().location.latitude, device().location.longitude, true));
+  }
+  static WayfindingLogic& routes() { return *WayfindingLogic::Instance; }
+  static void StandAt(Vec3 position) { routes().node().SetPosition(position); }
+  static PoiPtr PoiOn(int floor) {
+    const auto pois = MobileMapInterface::Instance->GetAllPOIs();
+    return *std::ranges::find(pois, floor, &QvxPointOfInterest::FloorNumber);
+  }
+  static std::vector<std::string> FloorChanges() {
+    std::vector<std::string> changes;
+    for (const WayfindingPoint& point : routes().currentPath) {
+      if (EnteredAt(point.type))
+        changes.push_back(fmt::format("{} {}", NameOf(point.type), point.floor));
+    }
+    return changes;
+  }
+
+  std::vector<std::string> said;
+};
+
+TEST_F(Wayfinding, ReachesEveryIndoorArtworkWithoutCrossingAWall) {
+  ShowFloor(kNoFloor);
+  int reached = 0;
+  for (const PoiPtr& poi : MobileMapInterface::Instance->GetAllPOIs()) {
+    if (!poi->floor) continue;
+    routes().NavigateToPoint(poi);
+    const Route& route = routes().currentPath;
+    ASSERT_GE(route.size(), 2u) << poi->id;
+    EXPECT_EQ(route.back().floor, poi->FloorNumber());
+    const Vec3 goal = labels().plotGPSPoint(poi->point->latitude, poi->point->longitude, true);
+    EXPECT_LT(glm::length((route.back().position - goal) * Vec3(1, 0, 1)), 4) << poi->id;
+    for (size_t i = 1; i < route.size(); ++i) {
+      if (route[i].floor != route[i - 1].floor) continue;
+      const Vec3 leg = route[i].position - route[i - 1].position;
+      const auto wall =
+          Raycast({route[i - 1].position + kUp * 3.0f, Normalized(leg)}, Layer("Wall"));
+      EXPECT_TRUE(!wall || wall->distance > glm::length(leg)) << poi->id;
+    }
+    ++reached;
+  }
+  EXPECT_GE(reached, 40);
+}
+
+TEST_F(Wayfinding, NamesTheFloorsAndTheLinksThatItReallyTakes) {
+  const PoiPtr upstairs = PoiOn(2);
+  routes().NavigateToPoint(upstairs);
+  EXPECT_THAT(FloorChanges(), ElementsAre("Enter_Stairs 0", "Enter_Stairs 1"));
+  const Instructions instructions = routes().getPathInstructions();
+  EXPECT_EQ(instructions.at(0).back().instruction, "Follow the stairs to the First Floor");
+  EXPECT_EQ(instructions.at(2).back().instruction,
+            "Arrive at " + upstairs->FirstTitle() + " on the Second Floor");
+
+  // The escalator ends on the first floor.
+  routes().setFloorTraversal(FloorTraversal::Escalator);
+  routes().NavigateToPoint(upstairs);
+  EXPECT_THAT(FloorChanges(),
+              ElementsAre("Enter_Escalator 0", testing::Not(testing::HasSubstr("Escalator"))));
+}
+
+TEST_F(Wayfinding, TheFacingHintIsTrueAtEveryHeading) {
+  for (const int floor : {0, 1}) {
+    routes().NavigateToPoint(PoiOn(floor));
+    // The first leg's bearing, from coordinates alone.
+    const Vec3 start = routes().currentPath[0].position;
+    const Vec2 from = labels().GPSFromWorldPos(start);
+    const Vec2 to = labels().GPSFromWorldPos(start - routes().currentPath[0].direction * 1000.0f);
+    const float bearing =
+        glm::degrees(std::atan2((to.y - from.y) * std::cos(glm::radians(from.x)), to.x - from.x));
+
+    const char* const expected[] = {"",
+                                    "",
+                                    "Face left then ",
+                                    "Face left then ",
+                                    "Turn around then ",
+                                    "Face right then ",
+                                    "Face right then ",
+                                    ""};
+    for (int eighth = 0; eighth < 8; ++eighth) {
+      device().heading = std::fmod(bearing + 45 * eighth + 360, 360.0f);
+      routes().NavigateToPoint(PoiOn(floor));
+      EXPECT_EQ(said.back(),
+                expected[eighth] + routes().getPathInstructions().at(0).at(1).instruction)
+          << eighth;
+    }
+  }
+}
+
+TEST_F(Wayfinding, ReroutesAfterThreeUnitsAndGivesTheLabelsBackAtTheEnd) {
+  const auto zones = Shown("zone"), amenities = Shown("amenity");
+  Play("tap Library\nwait 1");
+  routes().NavigateToPoint(PoiOn(1));
+  Play("wait 1");
+  EXPECT_EQ(drive::LabelsOnScreen().size(), Shown("route").size());
+  EXPECT_EQ(routes().CurrentRenderer->node().name(), "Floor 0");
+
+  const Vec3 start = routes().lastPos;
+  for (const auto& [step, announcements] : {std::pair(2.9f, 1u), std::pair(3.1f, 2u)}) {
+    StandAt(start + kForward * step);
+    routes().UpdateNavigation();
+    EXPECT_EQ(said.size(), announcements);
+  }
+
+  Messenger<bool>::Broadcast(MessengerMessageType::UIExitNavigation, true);
+  Play("wait 1.5");
+  EXPECT_EQ(Shown("zone"), zones);
+  EXPECT_EQ(Shown("amenity"), amenities);
+  EXPECT_EQ(drive::LabelsOnScreen().size(), zones.size() + amenities.size());
+  EXPECT_EQ(routes().paths->child_count(), 0);
+}
+
+TEST_F(Wayfinding, SaysNothingWhereThereIsNoRoute) {
+  routes().Floor = kNoFloor;
+  routes().NavigateToPoint(PoiOn(1));
+  EXPECT_FALSE(routes().IsInNavigationMode());
+  routes().Floor = 0;
+  routes().NavigateToPoint(PoiOn(kNoFloor));
+  EXPECT_TRUE(routes().IsInNavigationMode());
+  EXPECT_THAT(said, testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace guide
