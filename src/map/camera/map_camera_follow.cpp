@@ -24,7 +24,10 @@ bool Tarvelon_Camera::IsUserOnTopOfCollider() const {
 }
 
 bool Tarvelon_Camera::IsVisitorsFloorShown() const {
-  return userAnnotation->Floor == floorManager->currentFloor && !FloorManager::FloorSelectorEnabled;
+  if (FloorManager::FloorSelectorEnabled) return false;
+  // On the way outdoors the camera arrives before the floor manager has left the selector's state.
+  return userAnnotation->Floor ==
+         (FloorManager::FloorIsIsolated ? floorManager->currentFloor : kNoFloor);
 }
 
 void Tarvelon_Camera::enableFollowMeMode(Action callback) {
