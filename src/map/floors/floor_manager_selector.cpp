@@ -148,8 +148,8 @@ void FloorManager::MoveCameraToOrFromFloorSelector(bool shouldEnable, Action OnF
   FloorSelectorReady = false;
   MapCamera().isAnimatingTransition = true;
   if (!shouldEnable) {
-    Flight(MoveTo(*mainCam, initialCameraPosition, kFlightTime)).OnComplete(std::move(OnFinish));
     Flight(RotateTo(*mainCam, Euler(initialCameraRotation), kFlightTime));
+    Flight(MoveTo(*mainCam, initialCameraPosition, kFlightTime)).OnComplete(std::move(OnFinish));
     return;
   }
 
