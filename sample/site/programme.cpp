@@ -79,6 +79,7 @@ Json ExhibitionsOn(Day day, const Json& programme, const std::string& media_url)
     const int length = exhibition.value("months", 0);
     Json entry = Listing(exhibition, programme, media_url);
     entry.update({{"ticket_required", exhibition.at("ticket_required")},
+                  {"event_location", exhibition.at("place")},
                   {"ongoing", length == 0},
                   {"start_date", ""},
                   {"end_date", ""}});

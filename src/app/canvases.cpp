@@ -1,5 +1,9 @@
 #include "app/canvases.h"
 
+#include "screens/events/events_screen.h"
+#include "screens/feedback/feedback_screen.h"
+#include "screens/info/card_list.h"
+#include "screens/mylist/my_list_screen.h"
 #include "ui/canvas_controller.h"
 #include "ui/dialogs.h"
 #include "ui/kit/kit.h"
@@ -31,13 +35,13 @@ void AddTabs(View tabs) {
 
   auto& directory = AddPanel(tabs, "DirectoryPanel", false, {});
 
-  auto& events = AddPanel(tabs, "EventsPanel", false, {});
+  auto& events = AddPanel(tabs, "EventsPanel", false, {BuildEventsPanel});
 
-  auto& my_list = AddPanel(tabs, "MyListPanel", false, {});
+  auto& my_list = AddPanel(tabs, "MyListPanel", false, {BuildMyListPanel});
 
-  auto& feedback = AddPanel(tabs, "FeedbackPanel", false, {});
+  auto& feedback = AddPanel(tabs, "FeedbackPanel", false, {BuildFeedbackPanel});
 
-  auto& info = AddPanel(tabs, "InfoPanel", false, {});
+  auto& info = AddPanel(tabs, "InfoPanel", false, {BuildInfoPanel});
 
   TabBar& bar = BuildTabBarPanel(AddPanel(tabs, "TabBarPanel", true, {}));
   bar.MainManager = details;

@@ -6,6 +6,7 @@
 #include "engine/scene/resources.h"
 #include "map/labels/label_templates.h"
 #include "map/labels/marker_art.h"
+#include "screens/calendar/calendar.h"
 
 namespace guide {
 
@@ -14,6 +15,7 @@ void RegisterResources() {
   RegisterLabelTemplates();
   Resources::RegisterTemplate("MobileUI/MainUICanvas", BuildMainCanvas);
   Resources::RegisterTemplate("MobileUI/OverlayUICanvas", BuildOverlayCanvas);
+  Resources::RegisterTemplate(Tarvelon::Calendar::kResourcePath, Tarvelon::Calendar::BuildCalendar);
   Resources::Register<AudioClip>("Sounds/after_sound", MakeChime);
 }
 

@@ -8,12 +8,10 @@ namespace {
 
 // "&amp;" comes before the numeric entities, so that one escaped twice is still understood.
 constexpr Replacement kGuideMarkup[] = {
-    {"<span>", ""},   {"</span>", ""},  {"<div>", ""},    {"</div>", ""},    {"<div >", ""},
-    {"</div >", ""},  {"<p >", ""},     {"</p >", ""},    {"<span >", ""},   {"</span >", ""},
-    {"<title>", ""},  {"</title>", ""}, {"<title >", ""}, {"</title >", ""}, {"&amp;", "&"},
-    {"<p>", ""},      {"</p>", "\n"},   {"&#34;", "\""},  {"&#160;", " "},   {"&#243;", "ó"},
-    {"&#8217;", "'"}, {"&#8211;", "-"}, {"&#233;", "é"},  {"&#8226;", "•"},  {"&#8220;", "“"},
-    {"&#8221;", "”"}, {"<br/>", "\n"},
+    {"<span>", ""},  {"</span>", ""},  {"<div>", ""},    {"</div>", ""},    {"<div >", ""},
+    {"</div >", ""}, {"<p >", ""},     {"</p >", ""},    {"<span >", ""},   {"</span >", ""},
+    {"<title>", ""}, {"</title>", ""}, {"<title >", ""}, {"</title >", ""}, {"&amp;", "&"},
+    {"<p>", ""},     {"</p>", "\n"},   {"<br/>", "\n"},
 };
 
 }  // namespace
@@ -32,7 +30,7 @@ std::string DropNumericEntities(std::string_view text) {
 }
 
 std::string ClenseText(std::string_view text) {
-  return DropNumericEntities(ReplaceInTurn(text, kGuideMarkup));
+  return DropNumericEntities(ReplaceInTurn(ReplaceInTurn(text, kGuideMarkup), kKnownEntities));
 }
 
 }  // namespace guide

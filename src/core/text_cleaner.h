@@ -12,6 +12,12 @@ struct Replacement {
   std::string_view by;
 };
 
+// The numeric entities that every cleaner understands.
+inline constexpr Replacement kKnownEntities[] = {
+    {"&#34;", "\""}, {"&#160;", " "},  {"&#243;", "ó"},  {"&#8217;", "'"}, {"&#8211;", "-"},
+    {"&#233;", "é"}, {"&#8226;", "•"}, {"&#8220;", "“"}, {"&#8221;", "”"},
+};
+
 // Applies each step in turn to every occurrence.
 std::string ReplaceInTurn(std::string_view text, std::span<const Replacement> steps);
 

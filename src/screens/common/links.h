@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Links whose target and text come from a feed or a guide.
+namespace guide {
+
+// Neither argument can end the link or start another tag.
+std::string LinkMarkup(std::string_view target, std::string_view text);
+
+// Only http, https, tel, mailto and geo are.
+bool IsOpenableLink(std::string_view target);
+
+// Hands an openable link to the system, as a well-formed URL.
+void OpenLink(std::string_view target);
+
+}  // namespace guide

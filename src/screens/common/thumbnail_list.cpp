@@ -1,0 +1,101 @@
+#include "screens/common/thumbnail_list.h"
+
+#include "content/content_controller.h"
+#include "core/app_specific_properties.h"
+
+namespace guide {
+namespace {
+
+constexpr Seconds kPoolCycle = 1;
+constexpr int kPoolSize = 50;
+constexpr char kFetchRoutine[] = "FetchThumbnail";
+
+void CollectZones(const ZonePtr& zone, std::vector<ZonePtr>& zones) {
+  zones.push_back(zone);
+  for (const ZonePtr& child : zone->zones) CollectZones(child, zones);
+}
+
+}  // namespace
+
+std::optional<QvxImage> FirstImageOf(const WithImages& record) {
+  return record.images.empty() ? std::nullopt : std::optional(record.images.front());
+}
+
+void ThumbnailListScreen::OnBeginOpening() {
+  if (InterfacePopulated) return FinishUnprocessedItems();
+  CategoryDefaultText->SetText(AppSpecificProperties::Instance->WHAT_TO_SEE_DEFAULT_GROUPING_LABEL);
+  ProcessingList.clear();
+  PopulateInterface();
+  InterfacePopulated = true;
+}
+
+void ThumbnailListScreen::CreatePool(Pool& pool, View model) {
+  pool.emplace(model.node(), kPoolCycle, kPoolSize);
+}
+
+Node& ThumbnailListScreen::Append(Pool& pool, Node& list) {
+  Node& copy = pool->Instantiate();
+  copy.SetParent(&list);
+  return copy;
+}
+
+Text& ThumbnailListScreen::AppendHeader(Pool& pool, Node& list, std::string title) {
+  auto& text = Append(pool, list).child(0).Require<Text>();
+  text.SetText(std::move(title));
+  return text;
+}
+
+std::vector<ZonePtr> ThumbnailListScreen::ZonesOfGuide() const {
+  std::vector<ZonePtr> zones;
+  if (MInterface && MInterface->zone) CollectZones(MInterface->zone, zones);
+  return zones;
+}
+
+void ThumbnailListScreen::IndexPois() {
+  POIMap = {};
+  for (const ZonePtr& zone : ZonesOfGuide()) {
+    for (const PoiPtr& poi : zone->pointsOfInterest) POIMap.Add(poi);
+  }
+}
+
+void ThumbnailListScreen::LoadThumbnail(ThumbnailRow& row) {
+  row.ShowLoading();
+  ProcessingList.emplace_back(row);
+  RequestThumbnail(row, ProcessingList.size());
+}
+
+void ThumbnailListScreen::FinishUnprocessedItems() {
+  StopRoutine(kFetchRoutine);
+  for (size_t i = 0; i < ProcessingList.size(); ++i) RequestThumbnail(*ProcessingList[i], i);
+}
+
+void ThumbnailListScreen::RequestThumbnail(ThumbnailRow& row, size_t turn) {
+  StartRoutine(FetchThumbnail(row, turn * kPictureStagger), kFetchRoutine);
+}
+
+Routine ThumbnailListScreen::FetchThumbnail(Handle<ThumbnailRow> row, Seconds delay) {
+  co_await Wait(delay);
+  if (!row) co_return;
+  if (!row->Image) co_return Settle(*row, row->stand_in);
+  const auto arrived = [this, row](TexturePtr thumbnail) {
+    if (!row) return;
+    if (!thumbnail) LogError("Could not load texture::{}", row->Image->image);
+    Settle(*row, std::move(thumbnail));
+  };
+  ContentController::Instance->retrieveContentImageThumbnail(this, row->Image->image, arrived,
+                                                             kThumbnailBytesPerFrame);
+}
+
+void ThumbnailListScreen::Settle(ThumbnailRow& row, TexturePtr thumbnail) {
+  row.ShowPicture(std::move(thumbnail));
+  std::erase(ProcessingList, &row);
+}
+
+void BuildListHeading(View heading) {
+  heading.AsColumn(0, {kMargin, 12, kMargin, 8}).Background(kWash);
+  heading.Label("", {FontFace::kSemiBold, 13, 18, 0, kMuted});
+}
+
+void BuildListDivider(View divider) { AsDivider(divider); }
+
+}  // namespace guide

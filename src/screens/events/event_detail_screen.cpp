@@ -1,0 +1,74 @@
+#include "screens/events/event_detail_screen.h"
+
+#include "core/text_cleaner.h"
+#include "screens/common/links.h"
+#include "screens/common/slides.h"
+#include "screens/events/event_texts.h"
+#include "screens/events/events_screen.h"
+
+namespace guide {
+namespace {
+
+constexpr char kTicketRequired[] = "Ticket required";
+
+// A link that leads nowhere is not coloured as one, and an empty one loses its row.
+void ShowLink(Text& label, const std::string& lead, const std::string& target,
+              const std::string& text) {
+  label.SetText(lead + LinkMarkup(target, text));
+  label.color = IsOpenableLink(target) ? Theme::Get().color() : kInk;
+  label.node().parent()->SetActive(!text.empty());
+}
+
+}  // namespace
+
+void EventDetailScreen::OnAwake() {
+  Instance = this;
+  ParkOnTheRight(*this);
+}
+
+void EventDetailScreen::Fill(const FeedEntry& entry, TexturePtr picture, bool collapse_image,
+                             std::string price, const std::string& place) {
+  View(*EventImage).Parent().Parent().node().SetActive(picture && !collapse_image);
+  EventImage->texture = std::move(picture);
+  TitleLabel_t->SetText(entry.title);
+  CostLabel_t->SetText(std::move(price));
+  DescriptionLabel_t->SetText(ParseDescription(entry.description));
+  ShowLink(*WebUrlLabel_t, "", entry.weburl, entry.weburl);
+  ShowLink(*LocationLabel_t, "Location: ", entry.event_location, place);
+}
+
+void EventDetailScreen::Refresh(const FeedEntry& entry) {
+  static constexpr Replacement kParagraphs[] = {{"<p>", ""}, {"</p>", "\n\n"}};
+  DescriptionLabel_t->SetText(ReplaceInTurn(entry.description, kParagraphs));
+  ScrollView->SetVerticalPosition(1);
+}
+
+void EventDetailScreen::Populate(const QvxEvent& E, TexturePtr T, const Events&,
+                                 bool CollapseImage) {
+  Fill(E, std::move(T), CollapseImage, ParseCost(E.cost), E.event_location_readable);
+}
+
+void EventDetailScreen::Populate(const QvxExhibition& E, TexturePtr T, const Exhibitions&,
+                                 bool CollapseImage) {
+  Fill(E, std::move(T), CollapseImage, E.ticket_required ? kTicketRequired : "Free",
+       E.event_location);
+}
+
+void EventDetailScreen::RePopulate(const QvxEvent& E, TexturePtr T, const Events& All,
+                                   bool CollapseImage) {
+  Populate(E, std::move(T), All, CollapseImage);
+  Refresh(E);
+}
+
+void EventDetailScreen::RePopulate(const QvxExhibition& E, TexturePtr T, const Exhibitions& All,
+                                   bool CollapseImage) {
+  Populate(E, std::move(T), All, CollapseImage);
+  if (!E.ticket_required) CostLabel_t->SetText("No ticket required");
+  Refresh(E);
+}
+
+void EventDetailScreen::BackButtonClicked() { SlideBack(*this, *TodaysEventsScreen::Instance); }
+
+void EventDetailScreen::LinkClicked(std::string target) { OpenLink(target); }
+
+}  // namespace guide

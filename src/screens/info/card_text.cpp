@@ -1,0 +1,100 @@
+#include "screens/info/card_text.h"
+
+#include "core/guide.h"
+#include "core/text_cleaner.h"
+#include "engine/text/pattern.h"
+#include "engine/text/unicode.h"
+#include "screens/common/links.h"
+
+namespace guide {
+namespace {
+
+// Loose text of up to so many characters is taken for stray markup.
+constexpr size_t kLongestScrap = 20;
+
+constexpr Replacement kEmptyTags[] = {{"<b></b>", ""}, {"<p></p>", ""}, {"<span></span>", ""}};
+constexpr Replacement kTags[] = {
+    {"<span >", ""}, {"<span>", ""},  {"</span >", ""}, {"</span>", ""}, {"<div  >", ""},
+    {"<div >", ""},  {"<div>", ""},   {"</div >", ""},  {"</div>", ""},  {"<p >", ""},
+    {"<p>", ""},     {"<br/>", "\n"}, {"<br>", "\n"},   {"</p>", ""},    {"</p >", ""},
+};
+constexpr Replacement kLastSteps[] = {{"href", "name"}, {"&amp;", "&"}};
+
+bool HoldsOnlyEmptyTags(std::string text) {
+  for (size_t before = text.npos; text.size() != before;) {
+    before = text.size();
+    text = ReplaceInTurn(text, kEmptyTags);
+  }
+  return text.empty();
+}
+
+std::string ColoredLink(std::string_view scheme, std::string_view text) {
+  return fmt::format("<color=#5C9FC6>{}<color=\"black\">",
+                     LinkMarkup(fmt::format("{}:{}", scheme, text), text));
+}
+
+std::string LinkPhoneNumbers(std::string_view text, bool& found) {
+  static const Pattern kNumber(
+      R"(1?(?:[.\s-]?[2-9]\d{2}[.\s-]?|\s?\([2-9]\d{2}\)\s?))"
+      R"((?:[1-9]\d{2}[.\s-]?\d{4}\s?)"
+      R"((?:\s?([xX]|[eE][xX]|[eE][xX]\.|[eE][xX][tT]|[eE][xX][tT]\.)\s?\d{3,4})?|[a-zA-Z]{7}))");
+  // "800-MUSEUMS" is a number, but "300 paintings" is not.
+  static const Pattern kCountAndWord(R"(\s[a-zA-Z][a-z]{6}$)");
+  return kNumber.ReplaceEach(text, [&found](const Pattern::Groups& match) {
+    if (kCountAndWord.FoundIn(match[0])) return std::string(match[0]);
+    found = true;
+    return ColoredLink("tel", match[0]);
+  });
+}
+
+// One pass, so that nothing is wrapped twice, nor inside a tag.
+std::string LinkContacts(std::string_view text) {
+  static const Pattern kTagOrAddress(
+      fmt::format(R"(</?[a-zA-Z][^<>]*>|({0}(?:[.+]{0})*@(?:{0}\.)+{0}))", R"([\pL\pN_-]+)"));
+  std::string linked;
+  bool has_number = false, has_address = false;
+  const char* rest = text.data();
+  for (const Pattern::Groups& match : kTagOrAddress.FindAll(text)) {
+    const bool is_address = !match[1].empty();
+    has_address |= is_address;
+    linked += LinkPhoneNumbers({rest, match[0].data()}, has_number);
+    linked += is_address ? ColoredLink("mailto", match[0]) : std::string(match[0]);
+    rest = match[0].data() + match[0].size();
+  }
+  linked += LinkPhoneNumbers({rest, text.data() + text.size()}, has_number);
+  if (has_number) Log("Phone Number");
+  if (has_address) Log("Email");
+  return linked;
+}
+
+}  // namespace
+
+CardTitle ParseCardTitle(std::string_view title) {
+  static const Pattern kTag(R"(\[(.*?)\])");
+  const auto tags = kTag.FindAll(title);
+  if (tags.empty()) return {.shown = std::string(title)};
+  return {kTag.ReplaceAll(title, ""), std::string(tags.front()[1])};
+}
+
+CardBody SplitParagraphs(std::string_view text) {
+  static const Pattern kOpening(R"(<\s*p.*?>)"), kSpan(R"(<\s*span.*?>)");
+  static const Pattern kParagraph("<p>(.+?)</p>");
+  CardBody body;
+  const std::string plain = kSpan.ReplaceAll(kOpening.ReplaceAll(text, "<p>"), "<span>");
+  const std::string loose = kParagraph.ReplaceEach(plain, [&body](const Pattern::Groups& match) {
+    body.paragraphs.emplace_back(match[0]);
+    return std::string();
+  });
+  body.has_paragraph_tags = !body.paragraphs.empty();
+  if (CharacterCount(loose) > kLongestScrap) body.paragraphs.push_back("<p>" + loose + "</p>");
+  std::erase_if(body.paragraphs, HoldsOnlyEmptyTags);
+  return body;
+}
+
+std::string ParseParagraph(std::string_view paragraph) {
+  Log("In::{}", paragraph);
+  const std::string text = ReplaceInTurn(ReplaceInTurn(paragraph, kTags), kKnownEntities);
+  return LinkContacts(ReplaceInTurn(text, kLastSteps));
+}
+
+}  // namespace guide
