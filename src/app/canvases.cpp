@@ -1,8 +1,11 @@
 #include "app/canvases.h"
 
+#include "permissions/permission_dialogs.h"
+#include "permissions/permission_flow.h"
 #include "screens/events/events_screen.h"
 #include "screens/feedback/feedback_screen.h"
 #include "screens/info/card_list.h"
+#include "screens/mapoverlay/map_overlay_screen.h"
 #include "screens/mylist/my_list_screen.h"
 #include "ui/canvas_controller.h"
 #include "ui/dialogs.h"
@@ -60,7 +63,7 @@ void BuildMainCanvas(Node& root) {
   AddPanel(canvas, "LoadingIndicatorPanel", true, {BuildLoadingIndicatorPanel});
 
   const View map_area = AsAboveTabBar(canvas.Box("MapArea"));
-  AddPanel(map_area, "MapOverlayPanel", true, {});
+  AddPanel(map_area, "MapOverlayPanel", true, {BuildMapOverlayPanel});
 
   AddTabs(canvas.Box("Tabs").Fill());
 }
@@ -69,9 +72,9 @@ void BuildOverlayCanvas(Node& root) {
   const View canvas = AsCanvas(root, kOverlayOrder);
   AddPanel(canvas, "SlowSpeedPanel", true, {BuildSlowSpeedPanel});
 
-  AddPanel(canvas, "PermissionsPanel", true, {});
+  AddPanel(canvas, "PermissionsPanel", true, {BuildPermissionsPanel});
 
-  AddPanel(canvas, "DialogPanel", true, {BuildSharedDialogs});
+  AddPanel(canvas, "DialogPanel", true, {BuildPermissionDialogs, BuildSharedDialogs});
 }
 
 }  // namespace guide

@@ -48,7 +48,7 @@ void AddServices(Node& services, const VenueSettings& settings) {
   services.Add<AudioSource>();
   services.Add<AudioManager>();
   services.Add<LocationServicesManager>();
-  services.Add<SystemPermissionsManager>().SafeToStartDL = true;
+  services.Add<SystemPermissionsManager>();
   services.Add<MyListManager>();
 }
 

@@ -3,12 +3,19 @@
 #include "content/content_controller.h"
 #include "core/app_specific_properties.h"
 #include "engine/input/gestures.h"
+#include "screens/mapoverlay/map_overlay_screen.h"
 #include "ui/canvas_controller.h"
 #include "ui/dialogs.h"
 
 namespace guide {
 
-void ShowContentProgress(bool /*isDone*/, float /*progress*/, const std::string& /*status*/) {}
+void ShowContentProgress(bool isDone, float progress, const std::string& status) {
+  UIMapOverlayScreen* overlay = UIMapOverlayScreen::Instance;
+  if (!overlay) return;
+  if (isDone) return overlay->HideProgressBar();
+  overlay->SetProgressBarCaption(status);
+  overlay->UpdateProgressBar(progress);
+}
 
 void GuideStarter::StartContentCheck() {
   ContentController::Initilize();

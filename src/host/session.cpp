@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/text/strings.h"
+#include "host/system_pop_ups.h"
 #include "permissions/introduction_position.h"
 
 namespace host {
@@ -25,6 +26,7 @@ Session::Session(const Options& options)
   device_.Attach();
   Scene::System<Environment>().save_screenshot = [this](const Path& file) { SaveScreenshot(file); };
   guide::BuildMapScene(venue_);
+  AddSystemPopUps(device_, venue_.settings.GUIDE_NAME);
   if (const auto* start = FindComponent<guide::IntroductionPosition>()) {
     device_.location = {start->LAT, start->LONG, start->FloorNumber()};
   }

@@ -1,6 +1,7 @@
 #include "support/app_test.h"
 
 #include "content/content_controller.h"
+#include "device/system_permissions_manager.h"
 #include "engine/text/dates.h"
 #include "engine/text/strings.h"
 #include "map/map_controls.h"
@@ -23,7 +24,12 @@ void AppTest::Launch() {
 void AppTest::ReachTheMap() {
   using guide::ContentController;
   if (!session) Launch();
-  Play("until Maps");
+  // A visitor who has allowed location before is not asked.
+  if (!guide::SystemPermissionsManager::Instance->SafeToStartDL &&
+      device().permission != host::Permission::kGranted) {
+    Play("until NotAtLocationButton\ntap NotAtLocationButton");
+  }
+  Play("until Maps 30");
   ASSERT_TRUE(visitor->WaitFor([] { return !ContentController::downloading_content; }, 60));
   Play("wait 1");
 }

@@ -5,6 +5,8 @@
 #include "map/map_configurations.h"
 #include "map/poi_manager.h"
 #include "mylist/my_list_manager.h"
+#include "screens/detail/open_poi.h"
+#include "screens/nearby/zone_carousel.h"
 
 namespace guide {
 namespace {
@@ -150,7 +152,10 @@ void POILabel::UseDepthBuffer(bool use) {
   }
 }
 
-void POILabel::onTapBubble() {}
+void POILabel::onTapBubble() {
+  if (Zone && Zone->IsInMyList) return OpenPoiDetail(PointOfInterest);
+  UINearbyArtworkScreen::Instance->ScrollToPointOfInterest(*this);
+}
 
 void POILabel::SetPoiNearby() {
   if (!isVisited) FadeIcon(0, 1);

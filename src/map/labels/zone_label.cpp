@@ -4,6 +4,7 @@
 #include "map/explore_logic.h"
 #include "map/labels/poi_label.h"
 #include "map/poi_manager.h"
+#include "screens/nearby/zone_carousel.h"
 #include "ui/kit/theme.h"
 
 namespace guide {
@@ -81,6 +82,7 @@ void ZoneLabel::Activate() {
     poi.node().SetPosition(node().position());
     poi.Show();
   });
+  if (UINearbyArtworkScreen::Instance) UINearbyArtworkScreen::Instance->ViewZone(*this);
   BeginTurn();
   activated = true;
   if (POI_Manager::Instance) POI_Manager::Instance->DisableAutoExpand();
@@ -91,6 +93,7 @@ void ZoneLabel::Deactivate() {
   ForEachLabel(PoiLabels(), [](POILabel& poi) {
     if (!poi.IsInMyList) poi.Hide();
   });
+  if (UINearbyArtworkScreen::Instance) UINearbyArtworkScreen::Instance->Close(false);
   if (defaultTexture) BubbleMaterial().SetTexture("_MainTex", defaultTexture);
 }
 

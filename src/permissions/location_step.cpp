@@ -1,0 +1,160 @@
+#include "permissions/location_step.h"
+
+#include "core/app_specific_properties.h"
+#include "device/location_services_manager.h"
+#include "device/system_permissions_manager.h"
+#include "engine/input/gestures.h"
+#include "map/camera/map_camera.h"
+#include "map/explore_logic.h"
+#include "map/labels/user_annotation.h"
+#include "map/map_controls.h"
+#include "permissions/closing_steps.h"
+#include "permissions/introduction_position.h"
+#include "permissions/permission_flow.h"
+#include "screens/mapoverlay/map_overlay_screen.h"
+#include "ui/dialogs.h"
+#include "ui/ui_screen_manager.h"
+
+namespace guide {
+namespace {
+
+constexpr char kMarker[] = "user_location";
+constexpr float kMarkerSize = 36;
+constexpr Seconds kMarkerShown = 2;
+constexpr Seconds kSearchTime = 8;
+constexpr Seconds kSettleTime = 3;
+constexpr Seconds kPauseAfterFollowing = 1;
+// The map drops a move that it cannot make, so none is waited for longer than this.
+constexpr Seconds kLongestMapMove = 8;
+constexpr int kHighestFloor = 19;
+
+void ShowMarker(std::string_view picture, const IntroductionPosition& place) {
+  IMapControls::Instance->removeAdHocPoint(kMarker);
+  IMapControls::Instance->renderAdHocPoiWithSize(picture, kMarker, place.LAT, place.LONG,
+                                                 place.FloorNumber(), kMarkerSize, nullptr);
+}
+
+}  // namespace
+
+void PermissionsDisplayLocationScreen::OnAwake() {
+  Instance = this;
+  SetThemeColor(AppSpecificProperties::Instance->THEME_COLOR);
+}
+
+void PermissionsDisplayLocationScreen::OnStart() { RT->SetAnchoredPosition(kSheetAway); }
+
+void PermissionsDisplayLocationScreen::Initialize() {
+  Log("PermissionsDisplayLocationScreen::Initialize()");
+  if (LocationServicesManager::Instance->IsExplicitlyEnabledByUser()) {
+    return OnLocationServicesInitializationSucceeded();
+  }
+  if (LocationServicesManager::Instance->IsRefusedByUser()) {
+    ShowLocationSettingsDialog();
+    return EndFlow();
+  }
+  enableMapInteraction(false);
+  StartRoutine(Preview());
+}
+
+Routine PermissionsDisplayLocationScreen::Preview() {
+  if (const Handle place = FindComponent<IntroductionPosition>()) {
+    map_arrived_ = false;
+    IMapControls::Instance->centerOnPoint(place->LAT, place->LONG, place->FloorNumber(), "", false,
+                                          WhileAlive(this, [this] { map_arrived_ = true; }));
+    const double deadline = Time::Now() + kLongestMapMove;
+    while (!map_arrived_ && Time::Now() < deadline) co_await NextFrame();
+
+    ShowMarker("Materials/ic_map_marker_user_followme3", *place);
+    co_await Wait(kMarkerShown);
+    ShowMarker("Materials/ic_question_mark_white", *place);
+    co_await Wait(kMarkerShown);
+  }
+  Manager->Open(kIndex, Slide, kSheetSlide);
+}
+
+void PermissionsDisplayLocationScreen::AllowLocationButtonClicked() {
+  Log("AllowLocationButtonClicked()");
+  Dismiss();
+  After(0, [this] {
+    LocationServicesManager::Instance->Initialize(
+        1, 1, WhileAlive(this, [this] { OnLocationServicesInitializationSucceeded(); }),
+        WhileAlive(this, [this] { OnLocationServicesInitializationFailed(); }));
+  });
+}
+
+void PermissionsDisplayLocationScreen::NoThanksButtonClicked() {
+  Log("NoThanksButtonClicked()");
+  Dismiss();
+  EndFlow();
+}
+
+void PermissionsDisplayLocationScreen::Dismiss() {
+  Manager->Close(kIndex, Slide, kSheetSlide, kSheetAway);
+  IMapControls::Instance->removeAdHocPoint(kMarker);
+}
+
+void PermissionsDisplayLocationScreen::OnLocationServicesInitializationSucceeded() {
+  Log("OnLocationServicesInitializationSucceeded");
+  // The search outlasts the message below: a visitor who arrives later is still followed.
+  SystemPermissionsManager::Instance->InitiateOnsiteSearch(
+      WhileAlive(this, [this] { StartRoutine(FollowVisitor()); }));
+  SpinnerDialog::Instance->showDialog("Locating you");
+  After(kSearchTime, [this] {
+    if (LocationServicesManager::Instance->isUserOnsite()) return;
+    SpinnerDialog::Instance->closeDialog();
+    SystemDialog::Instance->showDialog("Not Onsite", "The app could not locate you onsite",
+                                       "Close");
+    EndFlow();
+  });
+}
+
+void PermissionsDisplayLocationScreen::OnLocationServicesInitializationFailed() {
+  Log("OnLocationServicesInitializationFailed");
+  SystemDialog::Instance->showDialog(
+      "Enable Location", "To use the app onsite enable location in the settings Panel ", "Close");
+  EndFlow();
+}
+
+Routine PermissionsDisplayLocationScreen::FollowVisitor() {
+  co_await Wait(kSettleTime);
+  const Handle<UserAnnotation> marker = UserAnnotation::Instance;
+  if (marker) marker->forceUpdatePos();
+  if (marker && std::abs(marker->Floor) > kHighestFloor) {
+    co_await Wait(kSettleTime);
+    marker->forceUpdatePos();
+  }
+  SpinnerDialog::Instance->closeDialog();
+
+  // The marker tells of a refused or abandoned move too, which the camera's callback does not.
+  Tarvelon_Camera::Instance->enableFollowMeMode();
+  const double deadline = Time::Now() + kLongestMapMove;
+  while (marker && marker->followMeAnimating && Time::Now() < deadline) co_await NextFrame();
+  co_await Wait(kPauseAfterFollowing);
+
+  if (AppSpecificProperties::Instance->REQUIRES_BLE) {
+    PermissionsBleScreen::Instance->Initialize();
+    enableMapInteraction(true);
+  } else {
+    EndFlow();
+  }
+}
+
+void PermissionsDisplayLocationScreen::EndFlow() {
+  OpenDownloadGate();
+  enableMapInteraction(true);
+}
+
+void PermissionsDisplayLocationScreen::enableMapInteraction(bool val) {
+  if (auto* gestures = FindComponent<FullscreenLayer>()) gestures->SetEnabled(val);
+  UIMapOverlayScreen::Instance->node().SetActive(val);
+  ExploreLogic& map = *ExploreLogic::Instance;
+  val ? map.showLabels() : map.hideLabels();
+  val ? map.showAdminPOIs() : map.hideAdminPOIs();
+}
+
+void PermissionsDisplayLocationScreen::PopupComplete(bool result) {
+  Log("PopupComplete");
+  Log("PopupComplete::{}", result ? "YES" : "NO");
+}
+
+}  // namespace guide

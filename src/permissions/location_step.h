@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/widgets/text.h"
+#include "ui/ui_screen.h"
+
+namespace guide {
+
+// Shows what being located looks like, asks for the permission, finds the visitor and follows them.
+class PermissionsDisplayLocationScreen : public UIScreen {
+ public:
+  static constexpr int kIndex = 2;
+  static inline Handle<PermissionsDisplayLocationScreen> Instance;
+
+  GuidePtr MInterface;
+  Handle<Text> AllowButtonText;
+
+  void Initialize();
+  void AllowLocationButtonClicked();
+  void NoThanksButtonClicked();
+  void OnLocationServicesInitializationSucceeded();
+  void OnLocationServicesInitializationFailed();
+  void enableMapInteraction(bool val);
+  void PopupComplete(bool result);
+  void NextScreen() {}
+
+  void OnAwake() override;
+  void OnStart() override;
+  void SetThemeColor(Color C) override { AllowButtonText->color = C; }
+  void SetMobileInterface(GuidePtr MI) override { MInterface = std::move(MI); }
+
+ private:
+  Routine Preview();
+  Routine FollowVisitor();
+  void Dismiss();
+  void EndFlow();
+
+  bool map_arrived_ = false;
+};
+
+}  // namespace guide

@@ -1,0 +1,180 @@
+#include "screens/mapoverlay/map_overlay_screen.h"
+
+#include "core/app_specific_properties.h"
+#include "device/system_permissions_manager.h"
+#include "map/camera/map_camera.h"
+#include "map/floors/floor_manager.h"
+#include "map/labels/user_annotation.h"
+#include "permissions/permission_dialogs.h"
+#include "screens/nearby/nearby_strip.h"
+#include "screens/nearby/zone_carousel.h"
+#include "ui/dialogs.h"
+#include "ui/kit/style.h"
+#include "wayfinding/wayfinding_logic.h"
+
+namespace guide {
+namespace {
+
+using Message = MessengerMessageType;
+
+constexpr Seconds kButtonMove = 0.2f;
+constexpr Seconds kPauseAfterFollowing = 0.5f;
+constexpr Seconds kSearchTime = 5;
+
+}  // namespace
+
+void UIMapOverlayScreen::OnAwake() {
+  Instance = this;
+  Expose("FloorStateOutdoors", [this] { FloorStateOutdoors(); });
+  Expose("FloorStateSelector", [this] { FloorStateSelector(); });
+  Expose<int>("FloorSelected", [this](int floor) { FloorSelected(floor); });
+  HideBackButton();
+  UpdateProgressBar(0);
+  HideProgressBar();
+  ShowFollowing(false);
+  if (!AppSpecificProperties::LOCATION_REQUIRED) FollowMeUIButtonCG->SetShown(false);
+  NavigateMeToButton->rect().SetAnchoredY(ScreenNavigateMeHighStateBottomOffset);
+  NavigateMeToButton->node().SetActive(false);
+}
+
+std::vector<std::pair<Message, Callback<bool>>> UIMapOverlayScreen::FlagListeners() {
+  return {{Message::DetachFromFollowMeMode, {this, &UIMapOverlayScreen::FollowMeDetached}},
+          {Message::DisableFollowMeMode, {this, &UIMapOverlayScreen::FollowMeDisabled}},
+          {Message::EnableFollowMeMode, {this, &UIMapOverlayScreen::EnableFollowMeMode}},
+          {Message::POICarouselChangeState, {this, &UIMapOverlayScreen::POICarouselChangeState}},
+          {Message::POINearByChangeState, {this, &UIMapOverlayScreen::POINearByChangeState}}};
+}
+
+void UIMapOverlayScreen::OnEnableEvent() {
+  if (FloorManager::Instance) {
+    BackButton->node().SetActive(!FloorManager::Instance->IsCurrentlyOutdoors());
+  }
+  if (!Tarvelon_Camera::Instance) return;
+  for (const auto& [message, listener] : FlagListeners()) {
+    Messenger<bool>::AddListener(message, listener);
+  }
+  Messenger<int>::AddListener(Message::POICarouselChangePage,
+                              {this, &UIMapOverlayScreen::POICarouselChangePage});
+  listening_ = true;
+
+  // Whatever was announced while another tab showed has been missed.
+  ShowFollowing(Tarvelon_Camera::Instance->isFollowMeModeActive);
+  if (const auto carousel = UINearbyArtworkScreen::Instance) {
+    POICarouselChangeState(carousel->bEnabled);
+  }
+  if (const auto strip = UIArtworkNearbyScreen::Instance) {
+    POINearByChangeState(strip->IsOpenOrOpening());
+  }
+}
+
+void UIMapOverlayScreen::OnDisableEvent() {
+  if (!std::exchange(listening_, false)) return;
+  for (const auto& [message, listener] : FlagListeners()) {
+    Messenger<bool>::RemoveListener(message, listener);
+  }
+  Messenger<int>::RemoveListener(Message::POICarouselChangePage,
+                                 {this, &UIMapOverlayScreen::POICarouselChangePage});
+}
+
+void UIMapOverlayScreen::UpdateProgressBar(float progress) {
+  Rect& fill = ProgressBarFillImage->rect();
+  fill.SetOffsetMax({(Clamp01(progress) - 1) * kCanvasWidth, fill.offset_max().y});
+  ShowProgressBar();
+}
+
+void UIMapOverlayScreen::FloorStateOutdoors() {
+  BackButtonShouldDisableFloorSelector = false;
+  HideBackButton();
+}
+
+void UIMapOverlayScreen::FloorSelected(int) {
+  BackButtonShouldDisableFloorSelector = false;
+  ShowBackButton();
+}
+
+void UIMapOverlayScreen::FloorStateSelector() {
+  BackButtonShouldDisableFloorSelector = true;
+  ShowBackButton();
+}
+
+void UIMapOverlayScreen::ShowFollowing(bool following) {
+  const Node& button = FollowMeUIButton->node();
+  button.Find("Active")->Require<Image>().SetEnabled(following);
+  button.Find("Inactive")->Require<Image>().SetEnabled(!following);
+}
+
+void UIMapOverlayScreen::POICarouselChangeState(bool open) {
+  FollowMeUIButton->node().SetActive(!open);
+  if (!open && CarouselOpen) NavigateMeToButton->node().SetActive(false);
+  CarouselOpen = open;
+}
+
+void UIMapOverlayScreen::POICarouselChangePage(int page) {
+  if (!CarouselOpen) return;
+  NavigateMeToButton->node().SetActive(page != UINearbyArtworkScreen::kNoPage &&
+                                       AppSpecificProperties::Instance->USE_TURNBYTURN_NAVIGATION);
+}
+
+void UIMapOverlayScreen::POINearByChangeState(bool shown) {
+  const Vec2 from = FollowMeUIButton->rect().anchored_position();
+  const Vec2 to{from.x, shown ? ScreenFollowMeHighStateBottomOffset : ScreenFollowMeBottomOffset};
+  TweenValue(*this, from, to, kButtonMove, [this](Vec2 position) {
+    MoveGuiElement(position);
+  }).Replacing("button");
+}
+
+void UIMapOverlayScreen::OnBackButtonClicked() {
+  const auto toggle = [] { FloorManager::Instance->ToggleFloorSelector(); };
+  if (!Tarvelon_Camera::Instance->isFollowMeModeActive) return toggle();
+  Tarvelon_Camera::Instance->disableFollowMeMode();
+  After(kPauseAfterFollowing, toggle);
+}
+
+void UIMapOverlayScreen::OnFollowMeButtonTapped() {
+  if (!EnsureOnSite(AppSpecificProperties::Instance->REQUIRES_BLE,
+                    &UIMapOverlayScreen::OnFollowMeButtonTapped)) {
+    return;
+  }
+  Tarvelon_Camera& camera = *Tarvelon_Camera::Instance;
+  if (camera.isFollowMeModeActive) return camera.disableFollowMeMode();
+  Tarvelon_Camera::isTopDownDetached ? camera.resumeFollowMeMode() : camera.enableFollowMeMode();
+}
+
+void UIMapOverlayScreen::OnNavigateMeToButtonTapped() {
+  if (!EnsureOnSite(true, &UIMapOverlayScreen::OnNavigateMeToButtonTapped)) return;
+  const PoiPtr poi = UINearbyArtworkScreen::Instance->GetHighlightedPointOfInterest();
+  if (!poi) return Log("Current POI is null!");
+  WayfindingLogic::Instance->NavigateToPoint(poi);
+  Tarvelon_Camera::Instance->enableFollowMeMode();
+}
+
+bool UIMapOverlayScreen::EnsureOnSite(bool needs_bluetooth, Tap tap) {
+  using enum SystemPermissionsManager::UserOnsiteStatus;
+  const SystemPermissionsManager& permissions = *SystemPermissionsManager::Instance;
+  if (!permissions.onSitePermissionsEnabled() ||
+      (needs_bluetooth && !permissions.IsBluetoothLowEnergyAvailable())) {
+    PermissionCheckDialog::Instance->showDialog();
+    return false;
+  }
+  if (permissions.CurrentUserLocationStaus == UserLocationOffsite) SearchForVisitor(tap);
+  return permissions.CurrentUserLocationStaus == UserLocationOnsite;
+}
+
+void UIMapOverlayScreen::SearchForVisitor(Tap tap) {
+  SystemPermissionsManager::Instance->InitiateOnsiteSearch(WhileAlive(this, [this, tap] {
+    search_timeout_.Stop();
+    SpinnerDialog::Instance->closeDialog();
+    // The marker has not polled since, and would lead the camera to the wrong floor.
+    if (UserAnnotation::Instance) UserAnnotation::Instance->forceUpdatePos();
+    (this->*tap)();
+  }));
+  search_timeout_.Stop();
+  search_timeout_ = After(kSearchTime, [] {
+    SpinnerDialog::Instance->closeDialog();
+    SystemDialog::Instance->showDialog("Not Onsite", "You must be onsite to use this feature.",
+                                       "Close");
+  });
+  SpinnerDialog::Instance->showDialog("Locating you");
+}
+
+}  // namespace guide

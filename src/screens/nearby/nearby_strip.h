@@ -1,0 +1,80 @@
+#pragma once
+
+#include "screens/nearby/nearby_slot.h"
+#include "ui/ui_screen.h"
+
+namespace guide {
+
+// "ARTWORK NEARBY", with the venue's own word for what it shows.
+std::string NearbyTitle();
+
+// The artworks around the visitor, each with a numbered marker on the map. Until the venue's
+// introduction has been opened, the first slot offers that.
+class UIArtworkNearbyScreen : public UIScreen {
+ public:
+  static constexpr int kIndex = 2;
+  static constexpr Seconds kIdleInterval = 2;
+  static constexpr Seconds kBusyInterval = 5;
+  static inline Handle<UIArtworkNearbyScreen> Instance;
+
+  Handle<Text> Page1TitleLabel_t;
+  std::vector<Handle<ArtworkNearbyImage>> Images;
+  // By image path, oldest first.
+  std::vector<std::pair<std::string, TexturePtr>> textureCache;
+  bool ViewedIntroContent = false;
+  bool FloorSelectorEnabled = false;
+  // When the app last left or briefly returned, in seconds since 1970.
+  int64_t epochTime = 0;
+  Seconds Counter = 0;
+  Seconds WaitTime = kIdleInterval;
+  Color ThemeColor;
+
+  using UIScreen::Close;
+  using UIScreen::Open;
+  void Open(ScreenTransitionType TT, Seconds Duration, Vec2 Destination) override;
+  void Close(ScreenTransitionType TT, Seconds Duration, Vec2 Destination) override;
+  void Close(bool);
+  void OpenIfNeeded();
+  void ShowOnMapTriggered(bool) { Close(false); }
+  void CloseButtonClicked();
+  void FloorStateSelector();
+  void FloorStateOutdoors();
+  void FloorSelected(int /*floor*/) { FloorStateOutdoors(); }
+
+  // Gives the artwork a slot, if one is free. Without one, only the introduction is shown.
+  void OpenPOI(const PoiPtr& POI, int64_t timeStamp);
+  void OpenPOI(const PoiPtr& POI, const PoiPtr& introContent, int64_t timeStamp);
+  bool IntroContentExists() const;
+  void NearbyArtworkClicked(PoiPtr POI);
+  void NearbyIntroArtworkClicked(PoiPtr POI);
+  void addTextureToCache(TexturePtr texture, const std::string& path);
+  // The last poll had a guide to look through, and nothing to show.
+  bool found_nothing() const { return found_nothing_; }
+
+  void SetThemeColor(Color C) override;
+  void SetMobileInterface(GuidePtr MI) override { guide_ = std::move(MI); }
+  void OnAwake() override;
+  void OnStart() override { CG->alpha = 0; }
+  void OnUpdate() override;
+  void OnEnableEvent() override;
+  void OnDisableEvent() override;
+
+ protected:
+  void OnApplicationPause(bool paused) override;
+
+ private:
+  PoiPtr IntroductionOnOffer() const;
+  void Poll();
+  void Show(ArtworkNearbyImage& slot, const PoiPtr& poi, bool is_introduction, int64_t stamp);
+  void LoadThumbnail(ArtworkNearbyImage& slot);
+  int ShownCount() const;
+  void ShareRoom();
+  void VacateAll();
+  void FadeIn(Seconds duration);
+  void FadeOut(Seconds duration);
+
+  GuidePtr guide_;
+  bool found_nothing_ = false;
+};
+
+}  // namespace guide
