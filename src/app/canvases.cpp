@@ -2,6 +2,7 @@
 
 #include "permissions/permission_dialogs.h"
 #include "permissions/permission_flow.h"
+#include "screens/detail/detail_panel.h"
 #include "screens/events/events_screen.h"
 #include "screens/feedback/feedback_screen.h"
 #include "screens/info/card_list.h"
@@ -32,7 +33,7 @@ UIScreenManager& AddPanel(View parent, std::string name, bool is_on, PanelBuilde
 
 // The tab bar goes to the back or the front of these panels only.
 void AddTabs(View tabs) {
-  auto& details = AddPanel(tabs, "MainMapPanel", false, {});
+  auto& details = AddPanel(tabs, "MainMapPanel", false, {BuildDetailPanel});
 
   auto& what_to_see = AddPanel(tabs, "WhatToSeePanel", false, {});
 

@@ -37,6 +37,7 @@ class MyListManager : public Component {
   void Remove(const PoiPtr& P);
   void Remove(const ZonePtr& Z);
   void Remove(MyListEntry E);
+  void Toggle(const PoiPtr& poi) { EntryListContainsPOI(poi) ? Remove(poi) : AddToList(poi); }
 
   // The list is never stored.
   void LoadList() {}

@@ -180,6 +180,13 @@ void MobilePager::AddChild(Node& GO) {
   ScrollToPage(_currentScreen);
 }
 
+void MobilePager::DestroyPages() {
+  TakeScrollView();
+  for (Node* page : _screensContainer->children()) DestroyImmediate(page);
+  DistributePages();
+  _currentScreen = 0;
+}
+
 void MobilePager::RemoveChild(int index, Handle<Node>& ChildRemoved) {
   TakeScrollView();
   ChildRemoved = nullptr;

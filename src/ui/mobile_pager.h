@@ -41,6 +41,8 @@ class MobilePager : public Widget {
   void AddChild(Node& GO);
   // The page becomes a top object; it is not destroyed.
   void RemoveChild(int index, Handle<Node>& ChildRemoved);
+  // Leaves it empty, until it has new pages and is begun again.
+  void DestroyPages();
 
   void OnBeginDrag(const Pointer& eventData) override;
   void OnEndDrag(const Pointer& eventData) override;

@@ -1,0 +1,78 @@
+#include "screens/detail/detail_layout_parts.h"
+#include "screens/detail/detail_panel.h"
+#include "screens/detail/poi_detail_screen.h"
+
+namespace guide {
+namespace {
+
+// Heights above the tab bar. The controls hang from two lines, from which the screen lowers them
+// to 112 on a tablet.
+constexpr float kControlsY = 128;
+constexpr float kButtonRowLine = 212;
+constexpr float kPlayButtonLine = 142;
+constexpr float kPhoneControlsTop = 168;
+constexpr float kTabletControlsTop = 142;
+
+constexpr float kPlaySize = 64;
+constexpr float kSideButtonWidth = 84;
+constexpr TextStyle kListeningCaption{FontFace::kMedium, 13, 16, 0, kWhite};
+
+View AddLine(View root, float height) { return root.Box("Line").Bottom(0, {0, height}); }
+
+View AddSideButton(View row, float side) {
+  const View button = row.Column(2).Size(kSideButtonWidth, kButtonHeight).Pin({side, 0.5f});
+  return button.Along(Align::kCenter).Across(Align::kCenter);
+}
+
+View AddCaption(View row, std::string_view icon, std::string text) {
+  const View caption = row.Row(8, {16, 0, 20, 0}).Height(kButtonHeight).FitBoth();
+  caption.Background(kInk).Corners(Image::kRound).Icon(icon, kIconSize, kWhite);
+  caption.Label(std::move(text), kListeningCaption);
+  return caption;
+}
+
+void AddButtonRow(Screen1& screen, View root) {
+  const View row = AddLine(root, kButtonRowLine).Box("Buttons").Bind(screen.ButtonRT);
+  row.Size(kCanvasWidth - 8, kButtonHeight).Pin({0.5f, 0.5f}, {0, kControlsY - kButtonRowLine});
+  AsFavouriteButton(screen, AddSideButton(row, 1));
+  const View text = AddSideButton(row, 0).Named("TextOnlyButton");
+  text.OnClick(&screen, &Screen1::TextOnlyClicked).Bind(screen.TextOnlyButton);
+  text.Icon("subject").Themed();
+  text.Label("Transcript", screen.favourite_label->style()).Bind(screen.TextOnlyLabel);
+  AddCaption(row, "phone_in_talk", "Hold to your ear\nto listen").Bind(screen.PhoneCaptionImage);
+  AddCaption(row, "headset", "Use headphones\nto listen").Bind(screen.TabletCaptionImage);
+}
+
+void AddPlayButtons(Screen1& screen, View root) {
+  const View line = AddLine(root, kPlayButtonLine);
+  const auto placed = [](View part) {
+    return part.Pin({0.5f, 0.5f}, {0, kControlsY - kPlayButtonLine});
+  };
+  const auto add = [&](std::string name, std::string_view icon) {
+    const View button = placed(RoundButton(line, std::move(name), "", kPlaySize));
+    button.Icon(icon, 36, kWhite);
+    return button;
+  };
+  add("PlayButton", "play_arrow").OnClick(&screen, &Screen1::PlayButtonHit).Bind(screen.PlayButton);
+  add("PauseButton", "pause").OnClick(&screen, &Screen1::PauseButtonHit).Bind(screen.PauseButton);
+  placed(line.Box("PlayButtonPosition")).Bind(screen.PlayButtonPosition);
+}
+
+}  // namespace
+
+void LayOutAudioDetail(Screen1& screen) {
+  const View root = AsAboveTabBar(screen).Background(kSurface);
+  const View column =
+      root.Column().Fill({0, 0, 0, IsWideScreen() ? kTabletControlsTop : kPhoneControlsTop});
+  AddPictures(screen, column).Grow();
+  AddHeading(screen, column, 2);
+  AddButtonRow(screen, root);
+  AddPlayButtons(screen, root);
+  RoundButton(root, "LeftCaretClicked", "chevron_left", kTouchSize)
+      .Pin({0, 1}, {8, -8})
+      .OnClick(&screen, &Screen1::LeftCaretClicked)
+      .Child("Icon")
+      .Size(28, 28);
+}
+
+}  // namespace guide

@@ -1,0 +1,56 @@
+#include "screens/detail/poi_picture.h"
+
+#include "content/content_controller.h"
+#include "mylist/my_list_manager.h"
+
+namespace guide {
+namespace {
+
+constexpr int kBytesPerFrame = 16000;
+
+}  // namespace
+
+void UITourPOIPicture::OnAttached() {
+  MyImage = node().Require<Image>();
+  Layout = node().Require<LayoutElement>();
+  OriginalMin = Layout->settings().min;
+  OriginalPreferred = Layout->settings().preferred;
+  TargetAR = OriginalMin.x / OriginalMin.y;
+}
+
+void UITourPOIPicture::SetToPOI(PoiPtr POI) {
+  PointOfInterest = POI;
+  MyImage->texture = MyTexture = nullptr;
+  FinishIndicator(Loader);
+  if (!POI || POI->images.empty()) return;
+  Loader = LoadingIndicatorScreen::Instance->CreateIndicator(MyImage->rect());
+  const auto show = [this, POI](TexturePtr texture) {
+    if (POI != PointOfInterest) return;
+    FinishIndicator(Loader);
+    if (!texture) return LogError("Could not load image::{}", POI->FirstImagePath());
+    Show(std::move(texture));
+  };
+  ContentController::Instance->retrieveContentImageThumbnail(this, POI->FirstImagePath(), show,
+                                                             kBytesPerFrame);
+}
+
+void UITourPOIPicture::Show(TexturePtr texture) {
+  const float aspect = texture->aspect();
+  const auto shaped = [&](Vec2 size) {
+    return aspect > TargetAR ? Vec2(size.x, size.x / aspect) : Vec2(size.y * aspect, size.y);
+  };
+  Layout->Edit().min = shaped(OriginalMin);
+  Layout->Edit().preferred = shaped(OriginalPreferred);
+  if (auto* fitter = node().Get<AspectFitter>()) fitter->Edit().aspect = aspect;
+  MyImage->texture = MyTexture = std::move(texture);
+}
+
+void UITourPOIPicture::ToggleMyList() { MyListManager::Instance->Toggle(PointOfInterest); }
+
+View PoiPicture(View tile, Vec2 size) {
+  const View picture = tile.Picture().Size(size.x, size.y).MinWidth(size.x).MinHeight(size.y);
+  picture.Corners(6).Get<Image>().placeholder = kWash;
+  return picture.With<UITourPOIPicture>();
+}
+
+}  // namespace guide
