@@ -3,11 +3,13 @@
 #include "permissions/permission_dialogs.h"
 #include "permissions/permission_flow.h"
 #include "screens/detail/detail_panel.h"
+#include "screens/directory/directory_list.h"
 #include "screens/events/events_screen.h"
 #include "screens/feedback/feedback_screen.h"
 #include "screens/info/card_list.h"
 #include "screens/mapoverlay/map_overlay_screen.h"
 #include "screens/mylist/my_list_screen.h"
+#include "screens/whattosee/zone_list.h"
 #include "ui/canvas_controller.h"
 #include "ui/dialogs.h"
 #include "ui/kit/kit.h"
@@ -35,9 +37,9 @@ UIScreenManager& AddPanel(View parent, std::string name, bool is_on, PanelBuilde
 void AddTabs(View tabs) {
   auto& details = AddPanel(tabs, "MainMapPanel", false, {BuildDetailPanel});
 
-  auto& what_to_see = AddPanel(tabs, "WhatToSeePanel", false, {});
+  auto& what_to_see = AddPanel(tabs, "WhatToSeePanel", false, {BuildWhatToSeePanel});
 
-  auto& directory = AddPanel(tabs, "DirectoryPanel", false, {});
+  auto& directory = AddPanel(tabs, "DirectoryPanel", false, {BuildDirectoryPanel});
 
   auto& events = AddPanel(tabs, "EventsPanel", false, {BuildEventsPanel});
 

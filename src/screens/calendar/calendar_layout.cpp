@@ -18,7 +18,7 @@ constexpr float kDiscSize = 38;
 
 void BuildDay(View cell) {
   auto& day = cell.Add<CalendarDayController>();
-  cell.OnClick(&day, &CalendarDayController::OnClick).Bind(day.button);
+  cell.Named("button").OnClick(&day, &CalendarDayController::OnClick).Bind(day.button);
   const View disc = cell.Box("Disc").Size(kDiscSize, kDiscSize).Background(kSurface).PassTouches();
   disc.Corners(Image::kRound).Bind(day.backgroundColor);
   cell.Label("", kRowTitle).Fill().Centered().Bind(day.number);

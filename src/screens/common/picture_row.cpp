@@ -3,7 +3,7 @@
 namespace guide {
 
 ListRow PictureRow::Dress(ListRowOptions options) {
-  const ListRow parts = AsListRow(*this, options);
+  const ListRow parts = AsListRow(View(*this).Named("OnClick"), options);
   parts.title.Bind(NameLabel_t);
   parts.subtitle.Bind(subtitle_);
   parts.thumbnail.Bind(PreviewImage).Icon("image", kIconSize, kFaint).Hidden().Bind(placeholder_);

@@ -2,6 +2,7 @@
 
 #include "content/content_controller.h"
 #include "core/app_specific_properties.h"
+#include "screens/common/slides.h"
 
 namespace guide {
 namespace {
@@ -27,6 +28,17 @@ void ThumbnailListScreen::OnBeginOpening() {
   ProcessingList.clear();
   PopulateInterface();
   InterfacePopulated = true;
+}
+
+void ThumbnailListScreen::LeaveFor(UIScreen& page) {
+  SetInteractive(false);
+  SlideForward(*this, page);
+}
+
+void ThumbnailListScreen::ReturnFrom(UIScreen& page) {
+  SlideBack(page, *this);
+  // On the panel: a screen's routine would end if the visitor left the tab meanwhile.
+  Manager->After(kPageSlide, [this] { ActivateButtons(); });
 }
 
 void ThumbnailListScreen::CreatePool(Pool& pool, View model) {

@@ -32,12 +32,19 @@ class ThumbnailListScreen : public UIScreen {
   virtual void PopulateInterface() = 0;
   // Asks again for the thumbnails that were cut off when the panel was hidden.
   void FinishUnprocessedItems();
+  void ActivateButtons() { SetInteractive(true); }
+  // Slides back in; the rows react again once it has arrived.
+  void ReturnFrom(UIScreen& page);
 
   void SetThemeColor(Color C) override { ThemeColor = C; }
   void OnBeginOpening() override;
 
  protected:
   using Pool = std::optional<TemplatePool>;
+
+  virtual void SetInteractive(bool interactive) = 0;
+  // Locks the rows and slides on to the page behind one.
+  void LeaveFor(UIScreen& page);
 
   static void CreatePool(Pool& pool, View model);
   // A copy from the pool, as the last child of `list`.

@@ -7,7 +7,7 @@ namespace {
 void BuildCardRow(View row) {
   auto& entry = row.Add<UIInfoListEntry>();
   AsListRow(row, {.thumbnail = 0}).title.Bind(entry.NameLabel_t);
-  row.Gap(kMargin).OnClick(&entry, &UIInfoListEntry::OnClick);
+  row.Named("OnClick").Gap(kMargin).OnClick(&entry, &UIInfoListEntry::OnClick);
   row.Icon("info_outline", 22).Themed().Bind(entry.icon).node().SetAsFirstSibling();
 }
 

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "screens/detail/info_sheet.h"
+#include "screens/detail/poi_picture.h"
+#include "ui/kit/kit.h"
+
+namespace guide {
+
+// What a gallery's tile has besides its picture. Only tiles with a caption have the last three.
+class GalleryTile : public Component {
+ public:
+  Handle<Node> no_picture;
+  Handle<Text> caption;
+  Handle<Button> my_list_button;
+  Handle<Image> heart;
+};
+
+// The page behind a list's row: a title, a description and a gallery of POIs. The list is the
+// panel's previous screen.
+class GalleryPage : public UIScreen {
+ public:
+  // Its parent is the tile that is copied.
+  Handle<UITourPOIPicture> PictureTemplate;
+  Handle<ScrollView> ListScroller, GalleryScroller;
+  std::vector<Handle<UITourPOIPicture>> Pictures;
+  Handle<Text> FloorLabel_t, ExhibitionTitle_t, ExhibitionDescription_t, FindOnMapText;
+  Handle<Image> AddAllImage, FloorsImage, PreviewAudioImage, FindOnMapIcon;
+  Handle<guide::ArtDetailScreen> ArtDetailScreen;
+  Handle<InfoSheet> ArtInfoScreen;
+
+  void ImageButtonClicked(int index);
+  void ImageMyListButtonClicked(int index);
+  void AddAllToMyList();
+  void showOnMapAction();
+  void exitAction();
+
+  void SetThemeColor(Color C) override;
+  void OnEnableEvent() override { ShowHearts(); }
+
+ protected:
+  void Show(const WithTexts& subject, const std::vector<PoiPtr>& pois);
+  virtual void CenterMap() = 0;
+
+ private:
+  void AddTile(const PoiPtr& poi);
+  void ShowHearts();
+};
+
+struct GalleryLook {
+  std::string bar_title;
+  std::string add_caption;
+  // The most room that a picture takes.
+  Vec2 picture_size;
+  bool captions = false;
+};
+// Returns a hidden column for the fields that the page does not show.
+View LayOutGalleryPage(GalleryPage& screen, const GalleryLook& look);
+
+}  // namespace guide

@@ -1,0 +1,64 @@
+#include "screens/directory/category_list.h"
+#include "screens/directory/directory_art_screens.h"
+#include "screens/directory/poi_list.h"
+#include "screens/directory/poi_page.h"
+
+namespace guide {
+namespace {
+
+// The rows of a category share one picture, which is shown small, as its badge.
+constexpr ListRowOptions kSubCategoryRow{.thumbnail = 36};
+
+template <class Row, ListRowOptions kOptions = ListRowOptions{}>
+void BuildRow(View view) {
+  auto& row = view.Add<Row>();
+  row.Dress(kOptions);
+  view.OnClick(&row, &Row::OnClick);
+}
+
+void AddList(View parent, DirectoryList& screen, void (*build_row)(View)) {
+  const View list = ScrollColumn(parent);
+  list.Parent().Bind(screen.CategoryScroller);
+  list.Template("Header", BuildListHeading).Bind(screen.TourSeparatorTemplate);
+  list.Template("Divider", BuildListDivider).Bind(screen.TourNullSeparatorTemplate);
+  list.Template("Row", build_row).Bind(screen.TourItemTemplate);
+}
+
+void BuildCategoryList(Screen6D& screen) {
+  const View page = AsPage(screen);
+  const View bar = TitleBar(page, "Directory").Pad({kMargin, 8, kMargin, 4});
+  bar.Child("Title").Grow(0);
+  const View grouping = bar.Label("", kSmall).Lines(1).Grow().Bind(screen.CategoryDefaultText);
+  grouping.Get<Text>().horizontal = Align::kEnd;
+  const View body = page.Box("Body").Grow();
+  AddList(body, screen, BuildRow<UIDirectorySubCategoryListItem, kSubCategoryRow>);
+  EmptyNotice(body, "list_alt", "Nothing is listed here", "The map shows what there is to see.")
+      .root.Hidden()
+      .Bind(screen.empty_notice);
+}
+
+void BuildPoiList(Screen6D2& screen) {
+  const View page = AsPage(screen);
+  const View bar = NavBar(page, "");
+  bar.Child("Title").Bind(screen.CategoryDefaultText);
+  BackCaret(bar, "exitAction").OnClick(&screen, &Screen6D2::exitAction);
+  AddList(page, screen, BuildRow<UIDirectoryPOIListItem>);
+}
+
+}  // namespace
+
+void BuildDirectoryPanel(UIScreenManager& panel) {
+  BuildCategoryList(panel.AddScreen<Screen6D>(0, "Screen6D"));
+  BuildPoiList(panel.AddScreen<Screen6D2>(1, "Screen6D2"));
+  auto& page = panel.AddScreen<Screen11D>(2, "Screen11D");
+  const View unshown =
+      LayOutGalleryPage(page, {"Directory", "Add to My List", {kCanvasWidth - 2 * kMargin, 220}});
+  unshown.Label("").Bind(page.NumberOfStopsLabel);
+  unshown.Label("").Bind(page.TourDurationLabel);
+  unshown.Label("").Bind(page.TicketRequiredLabel);
+  const auto [close_up, sheet] = BuildDirectoryArtScreens(panel);
+  page.ArtDetailScreen = close_up;
+  page.ArtInfoScreen = sheet;
+}
+
+}  // namespace guide

@@ -1,0 +1,100 @@
+#include "engine/net/web_request.h"
+#include "engine/scene/resources.h"
+#include "screens/events/event_detail_screen.h"
+#include "screens/events/events_screen.h"
+#include "support/panel_test.h"
+#include "support/web_server.h"
+
+namespace guide {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::Contains;
+using testing::ElementsAre;
+
+const std::string kEvents = "/content/mxkweb/api/v1/data.getEventsByDate.json";
+const std::string kExhibitions = "/content/mxkweb/api/v1/data.getExhibitionsByDate.json";
+const std::string kOneEvent = R"([{"category": "Talks", "title": "One"}])";
+
+class EventsTest : public support::PanelTest {
+ protected:
+  EventsTest() {
+    venue.feeds_base = site.Url("");
+    site.Serve(kExhibitions, {"[]"});
+    Resources::RegisterTemplate(Tarvelon::Calendar::kResourcePath,
+                                Tarvelon::Calendar::BuildCalendar);
+    BuildPanel(BuildEventsPanel);
+  }
+  void Settle() {
+    for (int frame = 0; frame < 70 || WebRequest::AnyUnderWay(); ++frame) {
+      if (WebRequest::AnyUnderWay()) WebRequest::WaitForActivity(0.01f);
+      Frames(1);
+    }
+  }
+  static TodaysEventsScreen& screen() { return *TodaysEventsScreen::Instance; }
+  static std::vector<std::string> Listed() { return TextsUnder(screen().scroller->node()); }
+
+  support::WebServer site;
+};
+
+TEST_F(EventsTest, GroupsByCategoryAndCopesWithBadTimesAndPictures) {
+  site.Serve("/junk.png", {"no picture"});
+  site.Serve(kEvents, {fmt::format(R"([
+      {{"category": "A", "title": "One", "event_start_time": "2026-01-01T19:30:00Z", "image_url": "{}"}},
+      {{"category": "b", "title": "Two", "event_start_time": "soon", "image_url": "file:///etc/hosts"}},
+      {{"category": "A", "title": "Three"}}])",
+                                   site.Url("/junk.png"))});
+  site.Serve(kExhibitions, {R"([{"title": "Four", "start_date": "May", "end_date": "June"},
+                                {"title": "Five", "start_date": "1900", "ongoing": true}])"});
+  EnterTab();
+  Settle();
+  EXPECT_THAT(Listed(), ElementsAre("A", "One", "2:30 PM", "Three", "B", "Two",
+                                    "SPECIAL EXHIBITIONS", "Four", "May to June", "Five"));
+  EXPECT_EQ(Spinners(), 0);
+  EXPECT_EQ(log.Count("Error loading image::file:"), 1);
+  Tap("One");
+  Settle();
+  EXPECT_THAT(Texts(), ElementsAre("Events", "One", "Free"));
+  EXPECT_FALSE(EventDetailScreen::Instance->EventImage->active());
+}
+
+TEST_F(EventsTest, AnotherDayCanBePickedAfterAFailure) {
+  site.ServeInTurn(kEvents, {{.status = 500}, {R"({"items": []})"}, {"[]"}, {kOneEvent}});
+  EnterTab();
+  Settle();
+  EXPECT_THAT(Texts(), Contains("Events could not be loaded"));
+  for (const auto& [day, shown] :
+       {std::pair{"20", "Events could not be loaded"}, std::pair{"21", "No events on this day"},
+        std::pair{"22", "One"}}) {
+    Tap(screen().TodaysDateLabel->text());
+    Settle();
+    Tap(day);
+    Settle();
+    EXPECT_THAT(Texts(), Contains(shown));
+  }
+  EXPECT_EQ(screen().TodaysDateLabel->text(), "Thursday, January 22, 2026");
+  EXPECT_EQ(site.Requests(kExhibitions + "?date=2026-01-22"), 1);
+}
+
+TEST_F(EventsTest, WorkCutOffByLeavingTheTabIsTakenUpAgain) {
+  site.Serve(kEvents, {R"([{"category": "Talks", "title": "One", "image_url": "gone.png"}])"});
+  EnterTab();
+  Settle();
+  screen().NewDateSelected(2026y / 2 / 2);
+  screen().NewDateSelected(2027y / 2 / 2);
+  screen().DateButtonClicked();
+  LeaveTab();
+  EXPECT_FALSE(FindNode("Calendar(Clone)"));
+
+  EnterTab();
+  while (!screen().InterfacePopulated) Frames(1);
+  LeaveTab();
+  ASSERT_EQ(screen().EventProcessingList.size(), 1);
+  EnterTab();
+  Settle();
+  EXPECT_THAT(Listed(), ElementsAre("TALKS", "One"));
+  EXPECT_EQ(Spinners(), 0);
+}
+
+}  // namespace
+}  // namespace guide

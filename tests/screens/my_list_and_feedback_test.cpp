@@ -1,0 +1,49 @@
+#include "model/mobile_map_interface.h"
+#include "screens/feedback/feedback_screen.h"
+#include "screens/mylist/my_list_screen.h"
+#include "support/app_test.h"
+
+namespace guide {
+namespace {
+
+using MyListTab = support::AppTest;
+using FeedbackTab = support::AppTest;
+using enum MyListEntry::ListEntryType;
+
+TEST_F(MyListTab, RowsRemoveTheirOwnEntriesAndAStaleEntryHasNone) {
+  ReachTheMap();
+  const GuideIndex& index = *MobileMapInterface::Instance;
+  index.GetZoneById(31)->images = index.GetPointOfInterestById(311)->images;
+  auto& entries = MyListManager::Instance->EntryList.EntryList;
+  entries = {{POI, 99999}, {POI, 151}, {Zone, 31}, {POI, 311}};
+  Play(R"(tap "My List"
+          until "Celadon Bottle"
+          gone RemoveButtonClicked 0
+          tap Edit
+          until RemoveButtonClicked)");
+  const auto& rows = FindComponent<Screen7>()->Entries;
+  ASSERT_EQ(rows.size(), 3);
+  rows[0]->RemoveButtonClicked();
+  rows[1]->RemoveButtonClicked();
+  Play(R"(gone "Corn Poppy"
+          until "Botanical Cabinet"
+          wait 1)");
+  EXPECT_THAT(entries, testing::ElementsAre(MyListEntry(POI, 99999), MyListEntry(Zone, 31)));
+  EXPECT_TRUE(rows[0]->MyTexture);
+}
+
+TEST_F(FeedbackTab, TheLastStarTappedDecidesEvenWhenTheTabIsLeft) {
+  ReachTheMap();
+  Play(R"(tap Feedback
+          wait 0.5
+          tap Star5
+          tap Star3
+          tap More
+          wait 2
+          tap Feedback
+          until SubmitFeedbackButton)");
+  EXPECT_FALSE(FindComponent<Screen8>()->HighRatingOKButton->active());
+}
+
+}  // namespace
+}  // namespace guide

@@ -1,0 +1,123 @@
+#include "engine/bridge/device.h"
+#include "engine/text/markup.h"
+#include "screens/common/links.h"
+#include "screens/events/event_texts.h"
+#include "screens/feedback/feedback_screen.h"
+#include "screens/info/card_text.h"
+#include "support/scene_test.h"
+
+namespace guide {
+namespace {
+
+using TabTexts = support::SceneTest;
+using Strings = std::vector<std::string>;
+using Case = std::pair<const char*, const char*>;
+
+Strings LinkTargets(const std::string& markup) {
+  Strings targets;
+  for (const auto& span : ParseMarkup(markup).spans) {
+    if (span.link) targets.push_back(*span.link);
+  }
+  return targets;
+}
+
+TEST_F(TabTexts, Cost) {
+  const std::pair<float, const char*> cases[] = {
+      {0.004f, "Free"},  {-3, "Free"},      {0.01f, "$0.01"},  {7, "$7.00"},
+      {12.5f, "$12.50"}, {0.125f, "$0.12"}, {0.375f, "$0.38"}, {1999.999f, "$2000.00"}};
+  for (const auto& [cost, shown] : cases) EXPECT_EQ(ParseCost(cost), shown) << cost;
+}
+
+TEST_F(TabTexts, StartTimesFollowTheVenuesClockChanges) {
+  const Case cases[] = {{"2026-12-26T19:30:00Z", "2:30 PM"}, {"2026-03-08T06:59:00Z", "1:59 AM"},
+                        {"2026-03-08T07:00:00Z", "3:00 AM"}, {"2026-11-01T05:30:00Z", "1:30 AM"},
+                        {"2026-11-01T06:30:00Z", "1:30 AM"}, {"after lunch", ""}};
+  for (const auto& [start, shown] : cases) EXPECT_EQ(ParseAndFormatTime(start), shown) << start;
+}
+
+TEST_F(TabTexts, EventDescription) {
+  const Case cases[] = {
+      {"<p>A <b>big</b> day</p><p>Tom &amp; Ann&#8217;s</p>", "A <b>big</b> day\nTom & Ann's\n"},
+      {"<span><a href=\"x\"><i>Go</i></a></span><br>on<br/>up", "<i>Go</i>\non\nup"},
+      {"&quot;a&nbsp;b&quot; &#9731;&copy; caf&#233;", "\"a b\" &copy; café"},
+      {"1 < 2\n3 > 2", "1 < 2\n3 > 2"}};
+  for (const auto& [raw, shown] : cases) EXPECT_EQ(ParseDescription(raw), shown);
+}
+
+TEST_F(TabTexts, OutsideTextStaysInsideItsLink) {
+  const std::string markup = LinkMarkup("http://a/\"><link=\"tel:1", "x</link><link=\"tel:2\">y");
+  EXPECT_EQ(LinkTargets(markup), Strings{"http://a/%22%3E%3Clink=%22tel:1"});
+}
+
+TEST_F(TabTexts, OnlyHarmlessLinksAreOpened) {
+  struct Opener : Device {
+    void OpenUrl(const std::string& url) override { opened = url; }
+    std::string opened;
+  } device;
+  device.Attach();
+  const Case cases[] = {{"HTTPS://a.example/b c", "HTTPS://a.example/b%20c"},
+                        {"tel: (413) 555-0100 ", "tel:4135550100"},
+                        {"mailto:a@b.example", "mailto:a@b.example"},
+                        {"geo:42.4,-73.2", "geo:42.4,-73.2"},
+                        {"file:///etc/passwd", ""},
+                        {"javascript:go('http://a')", ""},
+                        {"--help", ""},
+                        {"Second Floor", ""}};
+  for (const auto& [target, opened] : cases) {
+    device.opened.clear();
+    OpenLink(target);
+    EXPECT_EQ(device.opened, opened) << target;
+  }
+}
+
+TEST_F(TabTexts, EmailCheck) {
+  for (const char* good :
+       {"a@bc.de", "ann.lee-2@mail.museum.org", "x_y@192.168.0.255", "zoé@ab.fr"}) {
+    EXPECT_TRUE(Screen8::IsEmail(good)) << good;
+  }
+  for (const char* bad : {"", "1@bc.de", "a@b.de", "a@bcde", "a@bc.defgh", "a@1.2.3.256",
+                          "a..b@cd.ef", "a@bc.de\nBcc: x@yz.de"}) {
+    EXPECT_FALSE(Screen8::IsEmail(bad)) << bad;
+  }
+  std::string hostile = "a@";
+  for (int i = 0; i < 5000; ++i) hostile += "aaaaaaaa.";
+  EXPECT_FALSE(Screen8::IsEmail(hostile + "!"));
+}
+
+TEST_F(TabTexts, CardTitle) {
+  const CardTitle tagged = ParseCardTitle("Getting [site] Here [app]");
+  EXPECT_EQ(tagged.shown, "Getting  Here ");
+  EXPECT_EQ(tagged.tag, "site");
+  EXPECT_EQ(ParseCardTitle("Hours").tag, "none");
+}
+
+TEST_F(TabTexts, CardParagraphs) {
+  const std::pair<const char*, Strings> cases[] = {
+      {"Twenty characters ..", {}},
+      {"Twenty-one characters", {"Twenty-one characters"}},
+      {"<p></p><p>Open daily</p>", {"Open daily"}},
+      {"<p><span><b></b></span></p><p class=\"x\">a<br/>b&#160;&amp; c</p>scrap", {"a\nb & c"}},
+      {"Loose text that is long enough<p>First</p>", {"First", "Loose text that is long enough"}}};
+  for (const auto& [text, expected] : cases) {
+    Strings shown;
+    for (const auto& raw : SplitParagraphs(text).paragraphs) shown.push_back(ParseParagraph(raw));
+    EXPECT_EQ(shown, expected) << text;
+  }
+}
+
+TEST_F(TabTexts, CardContactsAreEachLinkedOnce) {
+  EXPECT_EQ(ParseParagraph("<p>(413) 555-0100.</p>"),
+            "<color=#5C9FC6><link=\"tel:(413) 555-0100\">(413) 555-0100</link><color=\"black\">.");
+  const std::pair<const char*, Strings> cases[] = {
+      {"413-555-0100,413-555-0100", {"tel:413-555-0100", "tel:413-555-0100"}},
+      {"413-555-0100,1-413-555-0100", {"tel:413-555-0100", "tel:1-413-555-0100"}},
+      {"a@bc.org or aa@bc.org", {"mailto:a@bc.org", "mailto:aa@bc.org"}},
+      {"Text 4135550100@sms.example", {"mailto:4135550100@sms.example"}},
+      {"ann.lee@bc.org.", {"mailto:ann.lee@bc.org"}},
+      {"<a href=\"mailto:a@bc.org\">a@bc.org</a>", {"mailto:a@bc.org"}},
+      {"1-800-MUSEUMS, with 300 paintings", {"tel:1-800-MUSEUMS"}}};
+  for (const auto& [text, targets] : cases) EXPECT_EQ(LinkTargets(ParseParagraph(text)), targets);
+}
+
+}  // namespace
+}  // namespace guide
