@@ -1,0 +1,127 @@
+#include "core/app_specific_properties.h"
+#include "core/guide_starter.h"
+#include "core/messenger.h"
+#include "map/camera/map_camera.h"
+#include "map/labels/zone_label.h"
+#include "model/mobile_map_interface.h"
+#include "screens/mapoverlay/map_overlay_screen.h"
+#include "screens/nearby/zone_carousel.h"
+#include "support/app_test.h"
+#include "ui/ui_screen_manager.h"
+
+namespace guide {
+namespace {
+
+struct MapOverlay : support::AppTest {
+  void SetUp() override { ReachTheMap(); }
+  void OpenZone(std::string_view title) {
+    visitor->Tap(title);
+    Play("until ZonePage\nwait 1");
+  }
+  static UINearbyArtworkScreen& carousel() { return *UINearbyArtworkScreen::Instance; }
+  static std::string Highlighted() {
+    const PoiPtr poi = carousel().GetHighlightedPointOfInterest();
+    return poi ? poi->FirstTitle() : "";
+  }
+};
+
+TEST_F(MapOverlay, BarShowsTheDownloadWithinItsEnds) {
+  for (const auto& [progress, width] : {std::pair{-0.5f, 0.0f}, {0.5f, 187.5f}, {2.0f, 375.0f}}) {
+    ShowContentProgress(false, progress, "DOWNLOADING CONTENT");
+    EXPECT_FLOAT_EQ(UIMapOverlayScreen::Instance->ProgressBarFillImage->rect().width(), width);
+  }
+  Play("until \"DOWNLOADING CONTENT\" 1");
+  ShowContentProgress(true, 1, "");
+  EXPECT_FALSE(Sees("DOWNLOADING CONTENT"));
+}
+
+TEST_F(MapOverlay, BackLeadsFromAFloorThroughTheNamedFloorsToTheGrounds) {
+  EXPECT_FALSE(Sees("BackButton"));
+  ShowFloor(0);
+  Play("tap BackButton\nuntil \"GROUND FLOOR\"\nwait 2");
+  EXPECT_FALSE(Sees("YOU ARE HERE"));
+  Play("tap BackButton\nexpect floor -100000");
+  EXPECT_FALSE(Sees("BackButton") || Sees("GROUND FLOOR"));
+}
+
+TEST_F(MapOverlay, FollowMeOffSiteGivesUpAfterFiveSecondsUnlessTheVisitorTurnsUp) {
+  const auto entrance = device().location;
+  Play(R"(device location 40.7 -74 0
+          device permission granted
+          wait 4
+          tap FollowMeUIButton
+          until "Locating you"
+          until "You must be onsite to use this feature." 6
+          until Close
+          tap Close
+          wait 1
+          tap FollowMeUIButton)");
+  device().location = entrance;
+  Play("wait 10\nexpect floor 0 0");
+  EXPECT_TRUE(Tarvelon_Camera::Instance->isFollowMeModeActive);
+  EXPECT_FALSE(Sees("Not Onsite") || Sees("Locating you"));
+  Play("tap FollowMeUIButton");
+  EXPECT_FALSE(Tarvelon_Camera::Instance->isFollowMeModeActive);
+}
+
+TEST_F(MapOverlay, CarouselFollowsSwipesAndBubblesAndOpensTheHighlightedArtwork) {
+  ShowFloor(0);
+  OpenZone("Library");
+  EXPECT_FALSE(Sees("NavigateMeToButton") || Sees("FollowMeUIButton") || Sees("ARTWORK NEARBY"));
+  ASSERT_EQ(carousel().Pages.size(), 3u);
+  for (const auto& page : carousel().Pages) {
+    EXPECT_EQ(page->MyTexture == nullptr, page->PointOfInterest->images.empty());
+  }
+
+  Play("drag 280 560 100 560 0.2\nuntil NavigateMeToButton 2\nwait 1");
+  EXPECT_EQ(Highlighted(), "Books and a Candle");
+  Play("drag 100 560 280 560 0.2\ngone NavigateMeToButton 2\nwait 1");
+  EXPECT_EQ(Highlighted(), "");
+
+  // Its card is out of view, so the title names the bubble.
+  Play("tap \"The Mill Ledger\"\nwait 1.5");
+  EXPECT_EQ(Highlighted(), "The Mill Ledger");
+  const auto details = UIScreenManager::GetScreenManager("MainMapPanel");
+  EXPECT_FALSE(details->bEnabled);
+  Play("tap \"The Mill Ledger\"");
+  EXPECT_TRUE(details->bEnabled);
+}
+
+TEST_F(MapOverlay, CarouselIsRebuiltFromItsFirstPageEvenWithThumbnailsPending) {
+  AppSpecificProperties::Instance->USE_TURNBYTURN_NAVIGATION = false;
+  ShowFloor(0);
+  OpenZone("Library");
+  Play("tap ZonePage\nwait 1");
+  EXPECT_FALSE(Sees("NavigateMeToButton"));
+  Play("tap CloseButtonClicked\nuntil FollowMeUIButton\nwait 1\ntap \"Dining Room\"");
+  const Handle<ZoneLabel> label = ZoneLabel::ActivatedZone;
+  ZoneLabel::DeactivateAllZones();
+  MobileMapInterface::Instance->GetZoneById(label->Id)->pointsOfInterest.clear();
+  label->onTap();
+  Play("wait 1");
+  EXPECT_EQ(carousel().Carousel->GetPageCount(), 1);
+  EXPECT_TRUE(Sees("Swipe to view works in this gallery"));
+  EXPECT_EQ(Highlighted(), "");
+}
+
+TEST_F(MapOverlay, CatchesUpWithACarouselThatClosedBehindAnotherTab) {
+  ShowFloor(0);
+  OpenZone("Library");
+  Play("tap ZonePage\nuntil NavigateMeToButton\ntap More\nwait 1");
+  Messenger<bool>::Broadcast(MessengerMessageType::ShowOnMapTriggered, true);
+  Play("tap Maps\nuntil FollowMeUIButton 2");
+  EXPECT_FALSE(Sees("NavigateMeToButton"));
+}
+
+TEST_F(MapOverlay, BannerOwnsUpToARouteThatCannotBeFound) {
+  Play("device permission granted\nwait 4");
+  ShowFloor(0);
+  OpenZone("Library");
+  Play("tap ZonePage\nuntil NavigateMeToButton\nwait 1");
+  carousel().GetHighlightedPointOfInterest()->floor.reset();
+  Play("tap NavigateMeToButton\nuntil \"no route could be found\"\ntap ExitButtonAction");
+  EXPECT_FALSE(Sees("no route could be found"));
+}
+
+}  // namespace
+}  // namespace guide

@@ -1,0 +1,102 @@
+#include "screens/nearby/nearby_strip.h"
+
+#include "map/explore_logic.h"
+#include "model/mobile_map_interface.h"
+#include "screens/nearby/nearby_search.h"
+#include "support/app_test.h"
+
+namespace guide {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int kEntranceHall = 11;
+constexpr int kIntroduction = 100;
+// About 1.1 m.
+constexpr float kStepNorth = 1e-5f;
+
+// The visitor stands in the entrance hall, whose artworks are the test's to place.
+struct NearbyStrip : support::AppTest {
+  void SetUp() override {
+    ReachTheMap();
+    Play("device permission granted\nwait 4");
+    artworks().clear();
+  }
+  static UIArtworkNearbyScreen& strip() { return *UIArtworkNearbyScreen::Instance; }
+  static std::vector<PoiPtr>& artworks() {
+    return MobileMapInterface::Instance->GetZoneById(kEntranceHall)->pointsOfInterest;
+  }
+  // Its trigger area reaches ten metres. It comes first in the zone.
+  PoiPtr Place(int id, int steps) {
+    const auto poi = std::make_shared<QvxPointOfInterest>();
+    poi->id = id;
+    poi->point = QvxLatLng{static_cast<float>(device().location.longitude),
+                           static_cast<float>(device().location.latitude + steps * kStepNorth)};
+    poi->trigger_area = QvxTriggerArea{{}, 10, QvxTriggerArea::kCircle, poi->point};
+    artworks().insert(artworks().begin(), poi);
+    return poi;
+  }
+  // The slots' ids after the next poll, 0 for an empty one.
+  std::vector<int> Polled() {
+    Play("wait 5.5");
+    std::vector<int> ids;
+    for (const auto& slot : strip().Images) ids.push_back(slot->IsShown() ? slot->item_id : 0);
+    return ids;
+  }
+  static std::vector<std::string> Markers() {
+    std::vector<std::string> names;
+    for (const auto& entry : ExploreLogic::Instance->adHocPois) names.push_back(entry.first);
+    return names;
+  }
+};
+
+TEST_F(NearbyStrip, ShowsTheNearestThatFitBesideTheIntroductionUntilThatIsOpened) {
+  for (int id = 1; id <= 7; ++id) Place(id, id);
+  EXPECT_THAT(Polled(), ElementsAre(kIntroduction, 1, 2, 3, 4));
+  EXPECT_EQ(Markers().size(), 4u);
+  Play("tap INTRO");
+  EXPECT_THAT(Polled(), ElementsAre(5, 1, 2, 3, 4));
+}
+
+TEST_F(NearbyStrip, AnArtworkKeepsItsSlotWhileInRangeAndTheNoticeTakesOverFromTheLast) {
+  strip().ViewedIntroContent = true;
+  const PoiPtr first = Place(1, 1);
+  EXPECT_THAT(Polled(), ElementsAre(1, 0, 0, 0, 0));
+  const PoiPtr second = Place(2, 2);
+  EXPECT_THAT(Polled(), ElementsAre(1, 2, 0, 0, 0));
+  first->trigger_area.reset();
+  EXPECT_THAT(Polled(), ElementsAre(0, 2, 0, 0, 0));
+  EXPECT_THAT(Markers(), ElementsAre("NEARBYPOI-2"));
+  Play("tap CloseButtonClicked\nwait 1");
+  EXPECT_FALSE(Sees("NO ARTWORK NEARBY"));
+
+  second->trigger_area->area_type = 2;
+  Play("until \"NO ARTWORK NEARBY\" 6");
+  EXPECT_THAT(Markers(), IsEmpty());
+  EXPECT_TRUE(strip().IsClosed());
+}
+
+TEST_F(NearbyStrip, IsClearedByALongAbsenceButNotByAShortOne) {
+  Place(1, 1);
+  Polled();
+  for (const int away : {20, 21}) {
+    session->SetBackground(true);
+    session->SkipClock(away);
+    session->SetBackground(false);
+    EXPECT_EQ(strip().IsOpen(), away == 20);
+    EXPECT_EQ(Markers().empty(), away == 21);
+  }
+}
+
+TEST_F(NearbyStrip, TheVisitorsZoneDependsOnTheirFloor) {
+  const Vec2 here(device().location.latitude, device().location.longitude);
+  for (const auto& [floor, title] :
+       {std::pair{0, "Entrance Hall"}, {1, "Saloon"}, {kNoFloor, "The House"}}) {
+    device().location.floor = floor;
+    EXPECT_EQ(getCurrentZone(here, MobileMapInterface::CMS->zone)->FirstTitle(), title);
+  }
+}
+
+}  // namespace
+}  // namespace guide
