@@ -13,9 +13,9 @@ namespace {
 
 // The venue's picture over the whole screen; without one, the theme colour.
 View Backdrop(View screen, Handle<Image>& picture) {
-  const View backdrop = screen.Box("Background").Fill().Background(kWhite).Themed();
-  backdrop.Picture().Fill().Bind(picture);
-  picture->focus = {0.5f, 0.3f};
+  const View backdrop = screen.Picture().Named("Background").Fill().Bind(picture);
+  picture->placeholder = AppSpecificProperties::Instance->THEME_COLOR;
+  picture->focus = {0.5f, 0.15f};
   return backdrop;
 }
 
@@ -137,11 +137,13 @@ void BuildSettingsDialog(UIScreenManager& panel) {
   const auto [title, description] = DialogTexts(card);
   title.Bind(dialog.TitleText_t);
   description.Bind(dialog.DescriptionText_t);
-  // It does not open the settings, so its caption promises nothing.
-  const View settings = DialogButton(card, "SettingsAction", "OK");
-  settings.OnClick(&dialog, &Dialog::SettingsAction).Child("Text").Bind(dialog.SettingsText_t);
-  const View close = DialogButton(card, "closeDialog", "Close");
+  const View answers = card.Row();
+  const View close = DialogButton(answers, "closeDialog", "Close").Width(0).Grow();
   close.OnClick(&dialog, &Dialog::closeDialog).Child("Text").Bind(dialog.CloseText_t);
+  answers.Box().Size(kHairline, kBarHeight).Background(kLine);
+  // It does not open the settings, so its caption promises nothing.
+  const View settings = DialogButton(answers, "SettingsAction", "OK").Width(0).Grow();
+  settings.OnClick(&dialog, &Dialog::SettingsAction).Child("Text").Bind(dialog.SettingsText_t);
 }
 
 }  // namespace

@@ -20,7 +20,13 @@ void Announce(MessengerMessageType message) { Messenger<bool>::Broadcast(message
 bool Tarvelon_Camera::IsUserOnTopOfCollider() const {
   if (!userAnnotation) return false;
   const Ray down{userAnnotation->node().position() + kUp * kProbeHeight, -kUp};
-  return Raycast(down, Layers({"Ground", "Floor_Collider"})).has_value();
+  // The ground is switched off while the floors show, but a visitor outdoors still stands on it.
+  Node* ground = floorManager ? floorManager->groundCollider.get() : nullptr;
+  const bool borrowed = ground && !ground->active_self() && userAnnotation->Floor == kNoFloor;
+  if (borrowed) ground->SetActive(true);
+  const bool hit = Raycast(down, Layers({"Ground", "Floor_Collider"})).has_value();
+  if (borrowed) ground->SetActive(false);
+  return hit;
 }
 
 bool Tarvelon_Camera::IsVisitorsFloorShown() const {
