@@ -7,6 +7,7 @@
 #include "core/coroutine_manager.h"
 #include "core/menu_controller.h"
 #include "core/scene_root.h"
+#include "core/ui_test_bed.h"
 #include "device/audio_manager.h"
 #include "device/location_services_manager.h"
 #include "device/notifications_manager.h"
@@ -24,6 +25,8 @@
 #include "map/zone_highlighter.h"
 #include "model/mobile_map_interface.h"
 #include "mylist/my_list_manager.h"
+#include "screens/calendar/calendar.h"
+#include "ui/kit/kit.h"
 #include "ui/toast.h"
 #include "wayfinding/wayfinding_logic.h"
 
@@ -90,12 +93,7 @@ void AddHighlightCamera(Node& root, Node& map_camera) {
       camera;
 }
 
-}  // namespace
-
 void BuildMapScene(const Venue& venue) {
-  RegisterResources();
-  OfferVenueResources(venue.folder);
-  EnableGestures();
   Scene::Current().Populate([&venue](Node& root) {
     AddVenueModel(root, venue);
     Node& camera = *FindInModel(root, "Tarvelon_Camera");
@@ -119,6 +117,42 @@ void BuildMapScene(const Venue& venue) {
       first->SetAsFirstSibling();
     }
   });
+}
+
+void BuildTestBedScene(const Venue& venue) {
+  Scene::Current().Populate([&venue](Node& root) {
+    Node& master = root.AddChild("TestBed");
+    AddServices(master, venue.settings);
+    master.Add<MobileUITestBed>();
+    const View ground = AsCanvas(root.AddChild("Ground"), -1).Background(kWash);
+    EmptyNotice(ground, "keyboard", "Test bed", "Press P to open an artwork.");
+  });
+  // Locating the visitor takes a map.
+  AppSpecificProperties::LOCATION_REQUIRED = false;
+}
+
+void BuildCalendarScene(const Venue& venue) {
+  Scene::Current().Populate([&venue](Node& root) {
+    Node& master = root.AddChild("CalendarTest");
+    master.Add<AppSpecificProperties>(venue.settings);
+    master.Add<Tarvelon::Calendar::CalendarTestScene>();
+  });
+}
+
+}  // namespace
+
+void BuildScene(SceneKind kind, const Venue& venue) {
+  RegisterResources();
+  OfferVenueResources(venue.folder);
+  EnableGestures();
+  switch (kind) {
+    case SceneKind::kMap:
+      return BuildMapScene(venue);
+    case SceneKind::kTestBed:
+      return BuildTestBedScene(venue);
+    case SceneKind::kCalendar:
+      return BuildCalendarScene(venue);
+  }
 }
 
 }  // namespace guide

@@ -14,6 +14,11 @@ std::variant<Options, int> ParseOptions(int argc, char** argv, const std::string
                                         const std::string& footer) {
   Options options;
   std::string device = "phone";
+  std::string scene = "map";
+  const std::map<std::string, guide::SceneKind> scenes = {
+      {"map", guide::SceneKind::kMap},
+      {"testbed", guide::SceneKind::kTestBed},
+      {"calendar", guide::SceneKind::kCalendar}};
   CLI::App parser(about);
   parser.footer(footer);
   parser.add_option("--venue", options.venue, "The venue's folder (default: the sample)")
@@ -22,6 +27,8 @@ std::variant<Options, int> ParseOptions(int argc, char** argv, const std::string
       ->type_name("DIR");
   parser.add_option("--device", device, "The device to stand in for")
       ->check(CLI::IsMember({"phone", "tablet"}));
+  parser.add_option("--scene", scene, "The guide (map), or one of the scenes for development")
+      ->check(CLI::IsMember(scenes));
   parser.add_option("--seed", options.seed, "Seeds the app's random numbers");
   const auto set_clock = [&options](const std::string& text) {
     options.now = engine::ParseDateTime(text);
@@ -48,6 +55,7 @@ std::variant<Options, int> ParseOptions(int argc, char** argv, const std::string
     return parser.exit(error) == 0 ? 0 : kUnusable;
   }
   if (device == "tablet") options.device = DeviceKind::kTablet;
+  options.scene = scenes.at(scene);
   return options;
 }
 

@@ -2,7 +2,7 @@
 
 #include <variant>
 
-#include "app/venue.h"
+#include "app/scenes.h"
 #include "host/device_kind.h"
 
 namespace host {
@@ -16,6 +16,7 @@ struct Options {
   // Empty for a new temporary folder.
   engine::Path data;
   DeviceKind device = DeviceKind::kPhone;
+  guide::SceneKind scene = guide::SceneKind::kMap;
   // The wall clock at the start; without one, the real time.
   std::optional<engine::WallTime> now;
   uint32_t seed = 1;

@@ -25,7 +25,7 @@ Session::Session(const Options& options)
                               .seed = options.seed});
   device_.Attach();
   Scene::System<Environment>().save_screenshot = [this](const Path& file) { SaveScreenshot(file); };
-  guide::BuildMapScene(venue_);
+  guide::BuildScene(options.scene, venue_);
   AddSystemPopUps(device_, venue_.settings.GUIDE_NAME);
   if (const auto* start = FindComponent<guide::IntroductionPosition>()) {
     device_.location = {start->LAT, start->LONG, start->FloorNumber()};

@@ -1,5 +1,7 @@
 #include "screens/detail/detail_layout_parts.h"
 
+#include "screens/detail/detail_panel.h"
+
 namespace guide {
 namespace {
 
@@ -18,7 +20,9 @@ View AddPageButton(View row, std::string name, std::string caption, std::string_
 
 View AddPictures(PoiDetailBase& screen, View parent) {
   const View mat = parent.Box("Pictures").Background(kWash).Clip().Bind(screen.SpinnerPos);
-  const View pager = Pager(mat, "ImagePager").Fill({kMargin, 20, kMargin, kDotsHeight});
+  // On a tablet a wide picture would reach under the back button.
+  const float side = IsWideScreen() ? kTouchSize + kMargin : kMargin;
+  const View pager = Pager(mat, "ImagePager").Fill({side, 20, side, kDotsHeight});
   pager.Bind(screen.ImagePager).rect().clips_children = false;
   screen.ImagePager->MaintainAspectRatio = true;
   const View marks = pager.Box("Marks").Fill();
@@ -32,7 +36,7 @@ View AddPictures(PoiDetailBase& screen, View parent) {
 View AddHeading(PoiDetailBase& screen, View parent, int title_lines) {
   const View heading = parent.Column(4, {kMargin, kMargin, kMargin, 4}).Named("Heading");
   heading.Label("", kTitle).Lines(title_lines).Bind(screen.TitleLabel);
-  heading.Label("", kCaption).Lines(1).Bind(screen.DescriptionLabel);
+  heading.Label("", kCaption).Lines(std::min(title_lines, 1)).Bind(screen.DescriptionLabel);
   return heading;
 }
 

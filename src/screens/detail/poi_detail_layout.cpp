@@ -10,12 +10,12 @@ namespace {
 constexpr float kControlsY = 128;
 constexpr float kButtonRowLine = 212;
 constexpr float kPlayButtonLine = 142;
-constexpr float kPhoneControlsTop = 168;
+constexpr float kPhoneControlsTop = 176;
 constexpr float kTabletControlsTop = 142;
 
 constexpr float kPlaySize = 64;
 constexpr float kSideButtonWidth = 84;
-constexpr TextStyle kListeningCaption{FontFace::kMedium, 13, 16, 0, kWhite};
+constexpr TextStyle kListeningCaption{FontFace::kMedium, 13, 16};
 
 View AddLine(View root, float height) { return root.Box("Line").Bottom(0, {0, height}); }
 
@@ -25,9 +25,8 @@ View AddSideButton(View row, float side) {
 }
 
 View AddCaption(View row, std::string_view icon, std::string text) {
-  const View caption = row.Row(8, {16, 0, 20, 0}).Height(kButtonHeight).FitBoth();
-  caption.Background(kInk).Corners(Image::kRound).Icon(icon, kIconSize, kWhite);
-  caption.Label(std::move(text), kListeningCaption);
+  const View caption = row.Icon(icon, 32).Pin({0.5f, 0.5f}, {-54, 0});
+  caption.Label(std::move(text), kListeningCaption).Size(120, 32).Pin({0, 0.5f}, {40, 0});
   return caption;
 }
 

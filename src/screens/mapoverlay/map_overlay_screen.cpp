@@ -131,6 +131,8 @@ void UIMapOverlayScreen::OnBackButtonClicked() {
 }
 
 void UIMapOverlayScreen::OnFollowMeButtonTapped() {
+  // The test bed has no map.
+  if (!Tarvelon_Camera::Instance) return;
   if (!EnsureOnSite(AppSpecificProperties::Instance->REQUIRES_BLE,
                     &UIMapOverlayScreen::OnFollowMeButtonTapped)) {
     return;
