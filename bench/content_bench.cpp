@@ -1,4 +1,3 @@
-#include <benchmark/benchmark.h>
 #include <httplib.h>
 #include <zip.h>
 
@@ -6,13 +5,12 @@
 
 #include "content/package_unpacker.h"
 #include "engine/net/web_request.h"
+#include "figure.h"
 #include "model/guide_index.h"
 #include "model/guide_parser.h"
 
 namespace guide {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 constexpr int kPoisPerZone = 20;
 constexpr int kSmallGuidePois = 1'000;
@@ -37,9 +35,7 @@ std::string GuideWith(int pois) {
 
 double SecondsToIndex(const std::string& json) {
   GuideIndex index;
-  const auto start = Clock::now();
-  index.Index(*ParseGuide(json));
-  return std::chrono::duration<double>(Clock::now() - start).count();
+  return bench::SecondsFor([&] { index.Index(*ParseGuide(json)); });
 }
 
 void ParseAndIndexTenTimesThePois(benchmark::State& state) {
@@ -49,9 +45,9 @@ void ParseAndIndexTenTimesThePois(benchmark::State& state) {
     best_small = std::min(best_small, SecondsToIndex(small));
     best_large = std::min(best_large, SecondsToIndex(large));
   }
-  state.counters["large_ms"] = best_large * 1000;
-  state.counters["ratio"] = best_large / best_small;
-  state.counters["limit"] = kMostTimeForTenTimesThePois;
+  bench::Report("Parsing and indexing ten times the POIs, times as long", best_large / best_small,
+                kMostTimeForTenTimesThePois,
+                fmt::format("{:.1f} / {:.1f} ms", best_large * 1000, best_small * 1000));
 }
 BENCHMARK(ParseAndIndexTenTimesThePois)->Iterations(15)->Unit(benchmark::kMillisecond);
 
@@ -108,8 +104,9 @@ void PeakMemoryOfADownloadAndUnpack(benchmark::State& state) {
         DownloadAndUnpack(url, folder.path() / "content"));
     while (run.running()) scene.Step(1.0f / 60);
   }
-  state.counters["mb_beyond_package"] = StatusMegabytes("VmHWM:") - idle - kPackageMegabytes;
-  state.counters["limit"] = kMostMegabytesBeyondThePackage;
+  bench::Report("Peak memory of a download and unpack, MB beyond the package",
+                StatusMegabytes("VmHWM:") - idle - kPackageMegabytes,
+                kMostMegabytesBeyondThePackage);
   if (!scene.errors().empty()) state.SkipWithError(scene.errors().front().c_str());
   server.stop();
 }

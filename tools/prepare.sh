@@ -1,8 +1,9 @@
 # Shared by ./run, ./test and bench/run: installs what is missing, then builds.
 
+# install_missing_packages [GROUP]
 install_missing_packages() {
   local missing=() package as_root=()
-  for package in $(grep -v '^#' packages.txt); do
+  for package in $(sed "s/^${1:-}: //" packages.txt | grep -v '[#:]'); do
     [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] ||
       missing+=("$package")
   done

@@ -23,9 +23,10 @@ std::vector<Vec2> EitherSide(Vec2 center, Vec2 arm) { return {center - arm, cent
 void Visitor::Frame() {
   const auto began = std::chrono::steady_clock::now();
   session_.Step(kFrame);
+  last_frame_work_ = std::chrono::steady_clock::now() - began;
   if (after_frame && !after_frame()) throw std::runtime_error("the app was closed");
   if (session_.background() || !WebRequest::AnyUnderWay()) return;
-  std::this_thread::sleep_until(began + std::chrono::duration<double>(kFrame));
+  std::this_thread::sleep_until(began + std::chrono::duration<double>(request_pace));
 }
 
 void Visitor::Wait(Seconds seconds) {

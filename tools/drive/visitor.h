@@ -31,6 +31,11 @@ class Visitor {
   void Type(std::string text);
   void Key(const std::string& name);
 
+  // What the last frame took, which does not include drawing.
+  std::chrono::duration<double> last_frame_work() const { return last_frame_work_; }
+
+  // The least real time that a frame takes while a request is under way.
+  engine::Seconds request_pace = kFrame;
   // Runs after each frame; false stops whatever is being done.
   std::function<bool()> after_frame;
 
@@ -41,6 +46,8 @@ class Visitor {
   // `fingers` gives their positions for a progress of 0 to 1.
   void Stroke(engine::Seconds duration,
               const std::function<std::vector<engine::Vec2>(float)>& fingers);
+
+  std::chrono::duration<double> last_frame_work_{0};
 };
 
 }  // namespace drive

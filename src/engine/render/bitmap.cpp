@@ -2,7 +2,6 @@
 
 #include <SDL_image.h>
 
-#include <cstring>
 #include <memory>
 
 namespace engine {
@@ -35,6 +34,13 @@ std::optional<glm::uvec2> DeclaredSize(std::string_view bytes) {
     at += marker == 0xFF ? 1 : 2 + BigEndian(bytes, at + 2, 2);
   }
   return std::nullopt;
+}
+
+Surface SurfaceOver(const Bitmap& bitmap) {
+  return {SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(bitmap.pixels.data()),
+                                             bitmap.width, bitmap.height, 32, bitmap.width * 4,
+                                             SDL_PIXELFORMAT_RGBA32),
+          SDL_FreeSurface};
 }
 
 uint8_t ToByte(float channel) { return static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f); }
@@ -83,27 +89,18 @@ std::optional<Bitmap> DecodePicture(std::string_view bytes) {
   const Surface decoded(
       IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
       SDL_FreeSurface);
-  if (!decoded) return std::nullopt;
-  const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0),
-                     SDL_FreeSurface);
-  if (!rgba || rgba->w == 0 || rgba->h == 0) return std::nullopt;
+  if (!decoded || decoded->w == 0 || decoded->h == 0) return std::nullopt;
 
-  Bitmap bitmap(rgba->w, rgba->h, kClear);
-  const size_t row = size_t{4} * bitmap.width;
-  for (size_t y = 0; y < static_cast<size_t>(bitmap.height); ++y) {
-    std::memcpy(&bitmap.pixels[y * row], static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                row);
-  }
+  Bitmap bitmap(decoded->w, decoded->h, kClear);
+  const Surface target = SurfaceOver(bitmap);
+  SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
+  if (SDL_BlitSurface(decoded.get(), nullptr, target.get(), nullptr) != 0) return std::nullopt;
   return bitmap;
 }
 
 bool SavePng(const Bitmap& bitmap, const std::filesystem::path& file) {
-  if (bitmap.channels != 4) return false;
-  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(
-                            const_cast<uint8_t*>(bitmap.pixels.data()), bitmap.width, bitmap.height,
-                            32, bitmap.width * 4, SDL_PIXELFORMAT_RGBA32),
-                        SDL_FreeSurface);
-  return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
+  const Surface surface = SurfaceOver(bitmap);
+  return bitmap.channels == 4 && surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
 }
 
 }  // namespace engine

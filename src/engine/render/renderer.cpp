@@ -70,10 +70,9 @@ class Renderer::Pipeline {
     draw_calls = 0;
     uploads_.DropUnused();
     glViewport(0, 0, size.x, size.y);
-    DrawCameras();
-
     OverlayList overlay;
     if (const auto& paint = Scene::System<OverlaySource>().paint) paint(overlay);
+    overlay.hides_scene() ? Clear(picture_->frame, kWhite) : DrawCameras();
     draw_calls += overlay_pass_.Draw(overlay, Vec2(size) / Screen().size(), uploads_);
     return picture_->frame;
   }

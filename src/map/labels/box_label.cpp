@@ -120,6 +120,11 @@ void BoxLabel::RefreshVisibilityOnFloor() {
 
 void BoxLabel::Animate() {
   MapLabel::Animate();
+  // Nearly every box is shut nearly all the time, and only has to keep to the head of its stick.
+  const bool shut =
+      !isExpanded && currentBoxScaleFactor + destinationBoxScale + currentAuxAlpha == 0;
+  if (shut && currentHeight == 0) return box->SetLocalPosition(kZero);
+
   Approach(currentBoxScaleFactor, destinationBoxScale);
   Approach(currentAuxAlpha, destinationAuxAlpha);
   const bool shown = currentBoxScaleFactor >= kSmallestShownBox;

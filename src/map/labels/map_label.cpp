@@ -111,7 +111,8 @@ void MapLabel::Approach(float& value, float target) {
 
 void MapLabel::PoseBubble(Node& bubble, float size, float roll_degrees) const {
   const Quat facing = mainCam->rotation();
-  bubble.SetRotation(roll_degrees == 0 ? facing : facing * AngleAxis(roll_degrees, -kForward));
+  // Labels themselves are never turned.
+  bubble.SetLocalRotation(roll_degrees == 0 ? facing : facing * AngleAxis(roll_degrees, -kForward));
   bubble.SetLocalScale(Vec3(size * currentScreenSpaceScaleFactor.x));
 }
 

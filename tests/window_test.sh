@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Works the real window with a real mouse and keys, and sees it quit cleanly. Needs an X display.
+#   window_test.sh PATH/TO/guide
+set -euo pipefail
+folder=$(mktemp -d)
+log=$folder/log
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$1" --data "$folder/data" 2>"$log" &
+app=$!
+trap 'kill -KILL $app 2>/dev/null || true; rm -rf "$folder"' EXIT
+
+# until_logged TEXT [COMMAND...]: repeats the command until the app has logged the text.
+until_logged() {
+  local text=$1
+  shift
+  for _ in $(seq 120); do
+    grep -qF "$text" "$log" && return
+    "$@"
+    sleep 0.5
+  done
+  echo "The app never logged: $text"
+  tail -n 30 "$log"
+  exit 1
+}
+
+# point X Y: moves the mouse to that place on the 375 by 667 screen.
+point() { xdotool mousemove --window "$window" $(($1 * WIDTH / 375)) $(($2 * HEIGHT / 667)); }
+click() { point "$1" "$2" && xdotool click 1; }
+wheel_out() { point 187 333 && xdotool click --repeat 12 --delay 30 5; }
+spreads() { grep -cF "Separate or Collapse Floors" "$log"; }
+
+until_logged "Not Enabled" true
+window=$(xdotool search --sync --name "Quenby")
+eval "$(xdotool getwindowgeometry --shell "$window")"
+xdotool windowfocus "$window"
+
+until_logged "www is done!" click 187 620
+until_logged "[device] headphones on" xdotool key h
+until_logged "Enable Floor Selector" click 187 300
+for _ in $(seq 60); do
+  (($(spreads) >= 2)) || wheel_out
+done
+(($(spreads) >= 2)) || { echo "The wheel did not close the floor selector" && exit 1; }
+
+kill -TERM $app
+wait $app
+! grep -F "Exception" "$log"
