@@ -116,7 +116,7 @@ void Monkey::ChangeTheWorld() {
   Do("wait {:.1f}", OneIn(4) ? 25 : Between(0, 3));
 }
 
-// False once there is nothing left to close.
+// False when the map was in view already.
 bool Monkey::TakeAStepBack() {
   Do("wait 3");
   const std::vector<Sighting> controls = ControlsOnScreen();
@@ -124,8 +124,7 @@ bool Monkey::TakeAStepBack() {
   const auto map_tab = std::ranges::find(controls, "MapTabClicked", &Sighting::name);
   if (map_tab != controls.end()) TapOn(*map_tab);
   if (way_back != controls.rend()) TapOn(*way_back);
-  return way_back != controls.rend() || map_tab == controls.end() ||
-         !MapRootVisibilityManager::mapIsVis;
+  return map_tab == controls.end() || !MapRootVisibilityManager::mapIsVis;
 }
 
 void Monkey::CheckTheMapStillWorks() {
