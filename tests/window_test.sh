@@ -26,6 +26,7 @@ until_logged() {
 point() { xdotool mousemove --window "$window" $(($1 * WIDTH / 375)) $(($2 * HEIGHT / 667)); }
 click() { point "$1" "$2" && xdotool click 1; }
 wheel_out() { point 187 333 && xdotool click --repeat 12 --delay 30 5; }
+tap_house() { click 28 641 && sleep 0.3 && click 187 300; }
 spreads() { grep -cF "Separate or Collapse Floors" "$log"; }
 
 until_logged "Not Enabled" true
@@ -33,9 +34,10 @@ window=$(xdotool search --sync --name "Quenby")
 eval "$(xdotool getwindowgeometry --shell "$window")"
 xdotool windowfocus "$window"
 
-until_logged "www is done!" click 187 620
+until_logged "Content_Base_URL" click 187 633
+until_logged "www is done!" true
 until_logged "[device] headphones on" xdotool key h
-until_logged "Enable Floor Selector" click 187 300
+until_logged "Enable Floor Selector" tap_house
 for _ in $(seq 60); do
   (($(spreads) >= 2)) || wheel_out
 done

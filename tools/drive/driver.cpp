@@ -11,7 +11,8 @@ namespace drive {
 using namespace engine;
 using Json = nlohmann::json;
 
-const char Driver::kHelp[] = R"(Commands (positions in points from the top left):
+const char Driver::kHelp[] =
+    R"(Commands (positions from the top left, in points or as in "50% 50%"):
   wait SECONDS
   until "TEXT" [SECONDS]          until TEXT names something on screen
   gone "TEXT" [SECONDS]           until it names nothing
@@ -51,7 +52,7 @@ class Driver::Words {
     }
     return *number;
   }
-  Vec2 Point() { return Vec2{Number(), Number()}; }
+  Vec2 Point() { return Vec2{Coordinate(0), Coordinate(1)}; }
   Seconds Patience() { return left() > 0 ? Number() : kDefaultPatience; }
   size_t Choice(std::initializer_list<std::string_view> choices) {
     const auto found = std::ranges::find(choices, Text());
@@ -62,6 +63,12 @@ class Driver::Words {
   bool Switch() { return Choice({"on", "off"}) == 0; }
 
  private:
+  float Coordinate(int axis) {
+    if (left() == 0 || !words_[next_].ends_with('%')) return Number();
+    words_[next_].pop_back();
+    return Number() / 100 * Screen().size()[axis] / host::kPixelsPerPoint;
+  }
+
   std::vector<std::string> words_;
   size_t next_ = 0;
 };
