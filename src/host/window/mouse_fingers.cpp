@@ -48,7 +48,8 @@ void MouseFingers::Advance(Seconds elapsed) {
   reach_ = Lerp(reach_, wanted_reach_, Clamp01(elapsed * kGlideRate));
   FeedPair(Touch::Phase::kHeld);
   quiet_ += elapsed;
-  if (quiet_ > kLiftAfter) EndPair();
+  // Fingers that have nearly met lift, so that a wheel that goes on turning starts a new pinch.
+  if (quiet_ > kLiftAfter || reach_ < 2 * kShortestReach) EndPair();
 }
 
 void MouseFingers::BeginPair(Mode mode) {
