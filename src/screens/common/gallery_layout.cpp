@@ -21,7 +21,11 @@ void BuildTile(View view, const GalleryLook& look) {
       .Along(look.captions ? Align::kEnd : Align::kCenter)
       .AsButton();
   view.Height(size.y + (look.captions ? kTouchSize : 0)).MinWidth(size.x);
-  PoiPicture(view, size).Icon("image", 40, kFaint).Bind(tile.no_picture);
+  PoiPicture(view, size)
+      .Bind(tile.picture)
+      .Icon("image", 40, kFaint)
+      .Hidden()
+      .Bind(tile.no_picture);
   if (look.captions) AddCaption(view, tile);
 }
 
@@ -49,7 +53,7 @@ View LayOutGalleryPage(GalleryPage& screen, const GalleryLook& look) {
   const View gallery = ScrollRow(content.Box("Gallery").Height(height), 12, {kMargin, 0});
   gallery.Parent().Bind(screen.GalleryScroller);
   const View tile = gallery.Template("Tile", [look](View view) { BuildTile(view, look); });
-  screen.PictureTemplate = tile.node().GetInChildren<UITourPOIPicture>();
+  screen.PictureTemplate = tile.Get<GalleryTile>().picture;
 
   const View texts = content.Column(kMargin, {kMargin, look.captions ? 0 : 4.0f});
   AddActions(texts, screen, look);

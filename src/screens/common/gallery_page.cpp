@@ -48,8 +48,7 @@ void GalleryPage::AddTile(const PoiPtr& poi) {
     ArtDetailScreen->SetFirstImage(*poi);
     ImageButtonClicked(index);
   });
-  Pictures.emplace_back(tile.node().GetInChildren<UITourPOIPicture>())->SetToPOI(poi);
-  tile.no_picture->SetActive(poi->images.empty());
+  Pictures.emplace_back(tile.picture)->SetToPOI(poi);
   if (!tile.caption) return;
   tile.caption->SetText(poi->FirstTitle());
   tile.my_list_button->on_click.Add(this, [this, index] { ImageMyListButtonClicked(index); });

@@ -6,13 +6,17 @@
 
 namespace guide {
 
-// What a gallery's tile has besides its picture. Only tiles with a caption have the last three.
+// A tile of a gallery. Only tiles with a caption have the last three.
 class GalleryTile : public Component {
  public:
+  Handle<UITourPOIPicture> picture;
   Handle<Node> no_picture;
   Handle<Text> caption;
   Handle<Button> my_list_button;
   Handle<Image> heart;
+
+ protected:
+  void Update() override { no_picture->SetActive(!picture->Loader && !picture->MyTexture); }
 };
 
 // The page behind a list's row: a title, a description and a gallery of POIs. The list is the
