@@ -2,6 +2,7 @@
 
 #include "content/content_controller.h"
 #include "drive/driver.h"
+#include "figure.h"
 #include "model/mobile_map_interface.h"
 #include "screens/detail/open_poi.h"
 
@@ -39,6 +40,10 @@ void OpenAndCloseArtworks(benchmark::State& state) {
   int number = 0;
   for (auto _ : state) visit(index.GetPointOfInterestByIndex(number++ % index.GetPOICount()));
   count("last");
+  for (const std::string kind : {"textures", "players", "objects"}) {
+    bench::Report("Live " + kind + " gained over 200 artworks",
+                  state.counters[kind + "_last"] - state.counters[kind + "_first"], 0);
+  }
   SetLogSink(log);
 }
 BENCHMARK(OpenAndCloseArtworks)->Iterations(200)->Unit(benchmark::kMillisecond);
