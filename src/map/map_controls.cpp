@@ -1,5 +1,6 @@
 #include "map/map_controls.h"
 
+#include "core/menu_controller.h"
 #include "engine/scene/resources.h"
 #include "map/camera/map_camera.h"
 #include "map/explore_logic.h"
@@ -83,8 +84,10 @@ void IMapControls::removeAdHocPoint(const std::string& ident) {
 
 void IMapControls::renderAdminPois(const std::vector<AmenityPtr>& apois) {
   for (const AmenityPtr& amenity : apois) {
-    AddAmenityMarker(*amenity, amenity->FloorPosition(),
-                     [amenity] { return amenity->title("en").value_or(""); });
+    AddAmenityMarker(*amenity, amenity->FloorPosition(), [amenity] {
+      const auto& menu = MenuController::Instance;
+      return amenity->title(menu ? menu->languageSelected : "en").value_or("");
+    });
   }
 }
 
