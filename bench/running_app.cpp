@@ -6,7 +6,8 @@
 namespace bench {
 
 RunningApp::RunningApp() {
-  // INTRO
+  visitor.Until("NotAtLocationButton");
+  visitor.Do("tap NotAtLocationButton");
   visitor.Until("Maps");
   visitor.WaitFor([] { return !guide::ContentController::downloading_content; }, 60);
 }
