@@ -10,6 +10,9 @@ namespace bench {
 // Puts what a benchmark found on the list that the run ends with. `bar` is the most it may be.
 void Report(std::string what, double figure, double bar, std::string detail = {});
 
+// Reports how many times `base` the figure `large` is; both are in microseconds.
+void ReportRatio(std::string what, double large, double base, double bar);
+
 template <class Work>
 double SecondsFor(Work&& work) {
   const auto began = std::chrono::steady_clock::now();

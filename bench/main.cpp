@@ -11,6 +11,10 @@ void Report(std::string what, double figure, double bar, std::string detail) {
                        figure <= bar ? "ok" : "OVER", detail);
 }
 
+void ReportRatio(std::string what, double large, double base, double bar) {
+  Report(std::move(what), large / base, bar, fmt::format("{:.1f} / {:.1f} µs", large, base));
+}
+
 double Percentile(std::vector<double> values, double share) {
   std::ranges::sort(values);
   return values.at(static_cast<size_t>(share * static_cast<double>(values.size() - 1)));

@@ -13,6 +13,7 @@ namespace {
 
 using bench::Median;
 using bench::Report;
+using bench::ReportRatio;
 using bench::RunningApp;
 
 constexpr int kZones = 300, kPoisPerZone = 10, kFloors = 3;
@@ -74,10 +75,6 @@ int MostDrawCalls(RunningApp& app) {
     look();
   }
   return most;
-}
-
-void ReportRatio(std::string what, double large, double sample, double bar) {
-  Report(std::move(what), large / sample, bar, fmt::format("{:.1f} / {:.1f} µs", large, sample));
 }
 
 void ALargeGuide(benchmark::State& state) {
