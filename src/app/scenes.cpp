@@ -117,6 +117,7 @@ void BuildMapScene(const Venue& venue) {
       first->SetAsFirstSibling();
     }
   });
+  FinishVenueModel(venue);
 }
 
 void BuildTestBedScene(const Venue& venue) {

@@ -1,5 +1,7 @@
 #include "app/venue.h"
 
+#include <future>
+
 #include "app/fields.h"
 #include "engine/scene/resources.h"
 
@@ -82,19 +84,22 @@ VenueSettings ReadSettings(Fields& fields, const Path& folder) {
 
 Venue Venue::Load(const Path& folder, const Overrides& overrides) {
   Venue venue{.folder = folder};
+  // The model takes longest, so the settings are read meanwhile. Their faults are told first.
+  auto model = std::async(std::launch::async, [file = venue.ModelFile()] {
+    const std::string bytes = ReadRequired(file);
+    try {
+      return ImportGlb(bytes);
+    } catch (const std::runtime_error& error) {
+      throw VenueError(fmt::format("{}: {}", file.string(), error.what()));
+    }
+  });
   const Path settings_file = folder / "venue.json";
   Fields fields = Fields::Parse(ReadRequired(settings_file), settings_file.string());
   for (const auto& [key, value] : overrides) fields.Set(key, value);
   fields.Require("scene_name", venue.scene_name);
   venue.settings = ReadSettings(fields, folder);
   fields.RefuseUnknownKeys();
-
-  const std::string model = ReadRequired(venue.ModelFile());
-  try {
-    venue.model = ImportGlb(model);
-  } catch (const std::runtime_error& error) {
-    throw VenueError(fmt::format("{}: {}", venue.ModelFile().string(), error.what()));
-  }
+  venue.model = model.get();
   return venue;
 }
 

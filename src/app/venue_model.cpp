@@ -9,6 +9,16 @@
 namespace guide {
 namespace {
 
+// Runs a step of baking the walkable surface, and says which model it failed on.
+template <class Step>
+void NamingTheModel(const std::string& file, Step step) {
+  try {
+    step();
+  } catch (const std::runtime_error& error) {
+    throw VenueError(fmt::format("{}: navigation: {}", file, error.what()));
+  }
+}
+
 constexpr Color kDefaultBackground = Color::Rgb(0xE9ECE4);
 constexpr std::string_view kLayers[] = {
     "Default",        "Ignore Raycast", "Ground",         "POI_GROUND",
@@ -59,11 +69,7 @@ class ModelBuilder {
     for (const NavLink* link : root.GetAllInChildren<NavLink>()) {
       navigation_.links.push_back({link->node().position(), link->end->position(), link->area});
     }
-    try {
-      NavMesh::Get().Bake(navigation_);
-    } catch (const std::runtime_error& error) {
-      throw VenueError(fmt::format("{}: navigation: {}", file_, error.what()));
-    }
+    NamingTheModel(file_, [this] { NavMesh::Get().BakeAside(std::move(navigation_)); });
   }
 
  private:
@@ -125,6 +131,10 @@ void AddVenueModel(Node& root, const Venue& venue) {
   builder.AddComponents();
   CheckSceneContract(root, file);
   builder.BakeNavigation(root);
+}
+
+void FinishVenueModel(const Venue& venue) {
+  NamingTheModel(venue.ModelFile().string(), [] { NavMesh::Get().FinishBaking(); });
 }
 
 }  // namespace guide

@@ -72,5 +72,48 @@ TEST_F(Drawing, BlursOnlyBeyondTheFocus) {
   EXPECT_GT(PixelAt(beside_edge).b, 0.05f);
 }
 
+TEST(Mipmaps, EachLevelIsTheMeanOfTheOneAboveAndOddEdgesAreKept) {
+  Bitmap three_by_two(3, 2, kClear);
+  const uint8_t reds[] = {0, 40, 200, 80, 120, 255};
+  for (int i = 0; i < 6; ++i) three_by_two.pixels[4 * i] = reds[i];
+  const Bitmap half = HalfSize(three_by_two);
+  ASSERT_EQ(glm::ivec2(half.width, half.height), glm::ivec2(1, 1));
+  EXPECT_EQ(half.pixels[0], (0 + 40 + 80 + 120 + 2) / 4);
+
+  Bitmap column = Bitmap::Coverage(1, 5);
+  column.pixels = {10, 20, 30, 40, 250};
+  const Bitmap halved = HalfSize(column);
+  EXPECT_EQ(glm::ivec3(halved.width, halved.height, halved.channels), glm::ivec3(1, 2, 1));
+  EXPECT_EQ(halved.pixels, (std::vector<uint8_t>{15, 35}));
+}
+
+struct Covering : support::SceneTest {
+  static bool Hides(const TexturePtr& texture, Box2 box, float alpha = 1) {
+    const Vec2 points[] = {box.min, {box.max.x, box.min.y}, box.max, {box.min.x, box.max.y}};
+    std::array<OverlayVertex, 4> corners;
+    for (int i = 0; i < 4; ++i)
+      corners[i] = {.position = points[i], .color = kWhite.WithAlpha(alpha)};
+    OverlayList list;
+    list.AddQuad(corners, texture, {Vec2(0), Screen().size()});
+    return list.hides_scene();
+  }
+};
+
+// The 3D view is left out only behind a quad that nothing shows through.
+TEST_F(Covering, OnlyAnOpaqueQuadOverTheWholeScreenHidesTheScene) {
+  Bitmap holed(4, 4, kRed);
+  holed.pixels[3] = 254;
+  const TexturePtr opaque = Texture::Filled(4, 4, kRed), with_a_hole = Texture::From(holed);
+  const Box2 screen{Vec2(0), Screen().size()}, inset{Vec2(4), Screen().size() - 4.0f};
+  EXPECT_TRUE(Hides(nullptr, screen));
+  EXPECT_TRUE(Hides(opaque, screen));
+  EXPECT_FALSE(Hides(with_a_hole, screen));
+  EXPECT_FALSE(Hides(opaque, inset));
+  EXPECT_FALSE(Hides(opaque, screen, 0.99f));
+  // A picture that is painted on again is looked at again.
+  opaque->Edit().pixels[3] = 0;
+  EXPECT_FALSE(Hides(opaque, screen));
+}
+
 }  // namespace
 }  // namespace engine

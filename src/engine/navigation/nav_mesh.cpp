@@ -49,55 +49,76 @@ NavMesh::NavMesh() : detour_(std::make_unique<Detour>()) {}
 
 NavMesh::~NavMesh() = default;
 
-void NavMesh::Bake(const NavSource& source) {
+void NavMesh::Bake(NavSource source) {
+  BakeAside(std::move(source));
+  FinishBaking();
+}
+
+void NavMesh::BakeAside(NavSource source) {
+  FinishBaking();
   detour_ = std::make_unique<Detour>();
   link_areas_.clear();
-  if (source.walkable.empty()) return;
   for (const NavSource::Link& link : source.links) {
     if (std::ranges::count(link_areas_, link.area) == 0) link_areas_.push_back(link.area);
   }
   if (kFirstLinkArea + link_areas_.size() >= DT_MAX_AREAS) {
     throw std::runtime_error("too many kinds of link");
   }
-  detour_->mesh = BakeSurface(source, link_areas_);
-  detour_->query.init(detour_->mesh.get(), kSearchNodes);
+  if (source.walkable.empty()) return;
+  baking_ = std::async(std::launch::async, [source = std::move(source), areas = link_areas_] {
+    auto baked = std::make_unique<Detour>();
+    baked->mesh = BakeSurface(source, areas);
+    baked->query.init(baked->mesh.get(), kSearchNodes);
+    return baked;
+  });
+}
+
+void NavMesh::FinishBaking() const {
+  if (baking_.valid()) detour_ = baking_.get();
+}
+
+NavMesh::Detour& NavMesh::Baked() const {
+  FinishBaking();
+  return *detour_;
 }
 
 std::optional<Vec3> NavMesh::SamplePosition(Vec3 point, float max_distance) const {
-  const auto spot = detour_->Nearest(point, max_distance);
+  const auto spot = Baked().Nearest(point, max_distance);
   return spot ? std::optional(spot->position) : std::nullopt;
 }
 
 std::optional<Vec3> NavMesh::FindClosestEdge(Vec3 point) const {
   constexpr float kSearchRadius = 500;
-  const auto spot = detour_->Nearest(point, kEndReach);
+  Detour& detour = Baked();
+  const auto spot = detour.Nearest(point, kEndReach);
   if (!spot) return std::nullopt;
   float distance = kSearchRadius;
   Vec3 edge{0}, normal{0};
-  detour_->query.findDistanceToWall(spot->polygon, &spot->position.x, kSearchRadius,
-                                    &detour_->filter, &distance, &edge.x, &normal.x);
+  detour.query.findDistanceToWall(spot->polygon, &spot->position.x, kSearchRadius, &detour.filter,
+                                  &distance, &edge.x, &normal.x);
   return distance < kSearchRadius ? std::optional(edge) : std::nullopt;
 }
 
 std::vector<NavCorner> NavMesh::FindPath(Vec3 start, Vec3 goal) const {
-  const auto from = detour_->Nearest(start, kEndReach), to = detour_->Nearest(goal, kEndReach);
+  Detour& detour = Baked();
+  const auto from = detour.Nearest(start, kEndReach), to = detour.Nearest(goal, kEndReach);
   if (!from || !to) return {};
   dtPolyRef corridor[kLongestPath], entered[kLongestPath];
   Vec3 points[kLongestPath];
   unsigned char flags[kLongestPath];
   int length = 0, count = 0;
-  detour_->query.findPath(from->polygon, to->polygon, &from->position.x, &to->position.x,
-                          &detour_->filter, corridor, &length, kLongestPath);
+  detour.query.findPath(from->polygon, to->polygon, &from->position.x, &to->position.x,
+                        &detour.filter, corridor, &length, kLongestPath);
   if (length == 0) return {};
-  detour_->query.findStraightPath(&from->position.x, &to->position.x, corridor, length,
-                                  &points[0].x, flags, entered, &count, kLongestPath);
+  detour.query.findStraightPath(&from->position.x, &to->position.x, corridor, length, &points[0].x,
+                                flags, entered, &count, kLongestPath);
 
   std::vector<NavCorner> corners(count);
   for (int i = 0; i < count; ++i) {
     corners[i].position = points[i];
     if (!(flags[i] & DT_STRAIGHTPATH_OFFMESH_CONNECTION)) continue;
     unsigned char area = 0;
-    detour_->mesh->getPolyArea(entered[i], &area);
+    detour.mesh->getPolyArea(entered[i], &area);
     corners[i].link = link_areas_.at(area - kFirstLinkArea);
   }
   return corners;
@@ -106,7 +127,7 @@ std::vector<NavCorner> NavMesh::FindPath(Vec3 start, Vec3 goal) const {
 void NavMesh::SetLinkCost(std::string_view area, float cost) {
   const auto found = std::ranges::find(link_areas_, area);
   if (found == link_areas_.end()) return;
-  detour_->filter.setAreaCost(kFirstLinkArea + static_cast<int>(found - link_areas_.begin()), cost);
+  Baked().filter.setAreaCost(kFirstLinkArea + static_cast<int>(found - link_areas_.begin()), cost);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,7 +44,12 @@ class NavMesh : public SceneSystem {
   ~NavMesh() override;
 
   // Throws when the source is too large or gives no surface.
-  void Bake(const NavSource& source);
+  void Bake(NavSource source);
+  // The same, on another thread: the heaviest part of loading a venue goes on beside the rest.
+  // `FinishBaking` waits for it, puts the surface in place and throws what the bake threw; every
+  // question about the surface waits for it too.
+  void BakeAside(NavSource source);
+  void FinishBaking() const;
 
   // The nearest point of the surface, if it is within reach.
   std::optional<Vec3> SamplePosition(Vec3 point, float max_distance) const;
@@ -58,7 +64,10 @@ class NavMesh : public SceneSystem {
 
  private:
   struct Detour;
-  std::unique_ptr<Detour> detour_;
+  Detour& Baked() const;
+
+  mutable std::unique_ptr<Detour> detour_;
+  mutable std::future<std::unique_ptr<Detour>> baking_;
   std::vector<std::string> link_areas_;
 };
 

@@ -63,6 +63,30 @@ Bitmap Bitmap::Coverage(int width, int height) {
   return bitmap;
 }
 
+Bitmap HalfSize(const Bitmap& from) {
+  const int channels = from.channels;
+  Bitmap to;
+  to.width = std::max(1, from.width / 2);
+  to.height = std::max(1, from.height / 2);
+  to.channels = channels;
+  to.pixels.resize(static_cast<size_t>(to.width) * to.height * channels);
+  const auto row = [&](int y) {
+    return &from.pixels[static_cast<size_t>(std::min(y, from.height - 1)) * from.width * channels];
+  };
+  for (int y = 0; y < to.height; ++y) {
+    const uint8_t *upper = row(2 * y), *lower = row(2 * y + 1);
+    uint8_t* out = &to.pixels[static_cast<size_t>(y) * to.width * channels];
+    for (int x = 0; x < to.width; ++x) {
+      const int left = 2 * x * channels, right = std::min(2 * x + 1, from.width - 1) * channels;
+      for (int k = 0; k < channels; ++k) {
+        const int sum = upper[left + k] + upper[right + k] + lower[left + k] + lower[right + k];
+        out[x * channels + k] = static_cast<uint8_t>((sum + 2) / 4);
+      }
+    }
+  }
+  return to;
+}
+
 Color Bitmap::At(int x, int y) const {
   const uint8_t* p = &pixels.at((static_cast<size_t>(y) * width + x) * channels);
   if (channels == 1) return kWhite.WithAlpha(p[0] / 255.0f);

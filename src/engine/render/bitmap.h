@@ -26,6 +26,10 @@ struct Bitmap {
   std::vector<uint8_t> pixels;
 };
 
+// Half as wide and as high, rounding down but never below 1, each pixel the mean of the two by two
+// above it: the next level of a mipmap chain.
+Bitmap HalfSize(const Bitmap& bitmap);
+
 // PNG or JPEG. None for anything else, for damaged data and for an absurd declared size.
 std::optional<Bitmap> DecodePicture(std::string_view bytes);
 bool SavePng(const Bitmap& bitmap, const std::filesystem::path& file);

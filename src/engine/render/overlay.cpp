@@ -22,7 +22,7 @@ void OverlayList::AddQuad(std::array<OverlayVertex, 4> corners, const TexturePtr
                           const Box2& clip) {
   // The shader takes a coordinate this far out as "no texture", so plain quads fit in any batch.
   constexpr Vec2 kUntextured{-100, -100};
-  hides_scene_ |= !texture && FillsTheScreen(corners, clip);
+  hides_scene_ |= (!texture || texture->opaque()) && FillsTheScreen(corners, clip);
   for (OverlayVertex& corner : corners) {
     if (!texture) corner.uv = kUntextured;
     vertices_.push_back(corner);

@@ -39,7 +39,8 @@ class OverlayList {
   // when that has the same clip and, unless one of them is plain, the same texture.
   void AddQuad(std::array<OverlayVertex, 4> corners, const TexturePtr& texture, const Box2& clip);
 
-  // Whether one plain, opaque quad fills the screen, so that the 3D view need not be drawn.
+  // Whether one opaque quad, plain or with an opaque picture, fills the screen, so that the 3D view
+  // need not be drawn.
   bool hides_scene() const { return hides_scene_; }
   const std::vector<OverlayVertex>& vertices() const { return vertices_; }
   const std::vector<Batch>& batches() const { return batches_; }

@@ -50,30 +50,52 @@ void Copy(GLuint from, GLuint to, glm::ivec2 size, GLbitfield buffers, glm::ivec
   glBindFramebuffer(GL_FRAMEBUFFER, to);
 }
 
-void Clear(GLuint frame, Color color) {
+// A part of a framebuffer, in pixels from its bottom left.
+struct Part {
+  glm::ivec2 at{0}, size{0};
+};
+
+void UseViewport(const Part& part) { glViewport(part.at.x, part.at.y, part.size.x, part.size.y); }
+
+// Clears that part of the framebuffer, and leaves it bound.
+void Clear(GLuint frame, Color color, const Part& part) {
   glBindFramebuffer(GL_FRAMEBUFFER, frame);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(part.at.x, part.at.y, part.size.x, part.size.y);
   glClearColor(color.r, color.g, color.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
 }
 
 }  // namespace
 
 class Renderer::Pipeline {
  public:
-  // Answers the framebuffer that holds the picture.
-  GLuint Draw(glm::ivec2 size) {
+  // Into that part of the framebuffer `target`. The window's own framebuffer is drawn into
+  // directly: a software renderer takes longer over copying a finished picture than over drawing
+  // the widgets.
+  void Draw(GLuint target, const Part& part) {
+    const glm::ivec2 size = part.size;
     if (std::exchange(size_, size) != size) {
-      picture_.emplace(size, false);
       smooth_.reset();
       unblurred_.reset();
     }
+    target_ = target;
+    part_ = part;
     draw_calls = 0;
     uploads_.DropUnused();
-    glViewport(0, 0, size.x, size.y);
     OverlayList overlay;
     if (const auto& paint = Scene::System<OverlaySource>().paint) paint(overlay);
-    overlay.hides_scene() ? Clear(picture_->frame, kWhite) : DrawCameras();
-    draw_calls += overlay_pass_.Draw(overlay, Vec2(size) / Screen().size(), uploads_);
+    overlay.hides_scene() ? Clear(target_, kWhite, part_) : DrawCameras();
+    glBindFramebuffer(GL_FRAMEBUFFER, target_);
+    UseViewport(part_);
+    draw_calls += overlay_pass_.Draw(overlay, Vec2(size) / Screen().size(), part_.at, uploads_);
+  }
+
+  // A framebuffer of the screen's size that can be read back.
+  GLuint Picture(glm::ivec2 size) {
+    if (!picture_ || picture_size_ != size) picture_.emplace(size, false);
+    picture_size_ = size;
     return picture_->frame;
   }
 
@@ -95,27 +117,31 @@ class Renderer::Pipeline {
       if (std::exchange(drawn, true)) {
         glClear(GL_DEPTH_BUFFER_BIT);
       } else {
-        Clear(smooth_->frame, background);
+        Clear(smooth_->frame, background, {.size = size_});
+        UseViewport({.size = size_});
       }
       draw_calls += scene_pass_.Draw(*camera, items, uploads_);
     }
-    if (!drawn) return Clear(picture_->frame, background);
+    if (!drawn) return Clear(target_, background, part_);
     Resolve(*cameras[0]);
   }
 
   void Resolve(const Camera& camera) {
     const DepthOfField* effect = camera.node().Get<DepthOfField>();
     if (!effect || !effect->enabled()) {
-      return Copy(smooth_->frame, picture_->frame, size_, GL_COLOR_BUFFER_BIT);
+      return Copy(smooth_->frame, target_, size_, GL_COLOR_BUFFER_BIT, part_.at);
     }
     if (!unblurred_) unblurred_.emplace(size_, true);
     if (!blur_pass_) blur_pass_.emplace();
     Copy(smooth_->frame, unblurred_->frame, size_, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glBindFramebuffer(GL_FRAMEBUFFER, picture_->frame);
+    glBindFramebuffer(GL_FRAMEBUFFER, target_);
+    UseViewport(part_);
     draw_calls += blur_pass_->Draw(unblurred_->color, unblurred_->depth, camera, *effect);
   }
 
-  glm::ivec2 size_{0};
+  glm::ivec2 size_{0}, picture_size_{0};
+  GLuint target_ = 0;
+  Part part_;
   gl::Uploads uploads_;
   gl::ScenePass scene_pass_;
   gl::OverlayPass overlay_pass_;
@@ -132,16 +158,19 @@ Renderer::~Renderer() = default;
 int Renderer::draw_calls() const { return pipeline_->draw_calls; }
 
 void Renderer::DrawToWindow(const Box2& viewport) {
-  const glm::ivec2 size = glm::max(glm::ivec2(viewport.size()), 1);
-  const GLuint picture = pipeline_->Draw(size);
-  Clear(0, kBlack);
-  Copy(picture, 0, size, GL_COLOR_BUFFER_BIT, viewport.min);
+  const glm::ivec2 at(viewport.min), size = glm::max(glm::ivec2(viewport.size()), 1);
+  const glm::ivec2 window = context_.drawable_size();
+  if (at != glm::ivec2(0) || size != window) Clear(0, kBlack, {.size = window});
+  pipeline_->Draw(0, {at, size});
   context_.Present();
 }
 
 Bitmap Renderer::Capture() {
   Bitmap bitmap(Screen().width, Screen().height, kClear);
-  glBindFramebuffer(GL_FRAMEBUFFER, pipeline_->Draw({bitmap.width, bitmap.height}));
+  const glm::ivec2 size(bitmap.width, bitmap.height);
+  const GLuint picture = pipeline_->Picture(size);
+  pipeline_->Draw(picture, {.size = size});
+  glBindFramebuffer(GL_FRAMEBUFFER, picture);
   glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
 
   const size_t row = size_t{4} * bitmap.width;

@@ -1,9 +1,13 @@
 #include "engine/render/texture.h"
 
+#include <atomic>
+#include <utility>
+
 namespace engine {
 namespace {
-int live_textures = 0;
-}
+// Pictures are decoded on other threads too.
+std::atomic<int> live_textures = 0;
+}  // namespace
 
 Texture::Texture(Bitmap bitmap, Sampling sampling)
     : bitmap_(std::move(bitmap)), sampling_(sampling) {
@@ -25,6 +29,15 @@ TexturePtr Texture::Filled(int width, int height, Color color) {
 TexturePtr Texture::Decode(std::string_view bytes) {
   auto bitmap = DecodePicture(bytes);
   return bitmap ? From(std::move(*bitmap)) : nullptr;
+}
+
+bool Texture::opaque() const {
+  if (std::exchange(opaque_revision_, revision_) == revision_) return opaque_;
+  const std::vector<uint8_t>& pixels = bitmap_.pixels;
+  opaque_ = bitmap_.channels == 4 && !pixels.empty();
+  for (size_t alpha = 3; opaque_ && alpha < pixels.size(); alpha += 4)
+    opaque_ = pixels[alpha] == 255;
+  return opaque_;
 }
 
 const TexturePtr& Texture::White() {

@@ -41,11 +41,15 @@ class Texture {
     return bitmap_;
   }
   int revision() const { return revision_; }
+  // Whether every pixel is fully opaque, so that nothing behind the picture shows through.
+  bool opaque() const;
 
  private:
   Bitmap bitmap_;
   Sampling sampling_;
   int revision_ = 1;
+  mutable int opaque_revision_ = 0;
+  mutable bool opaque_ = false;
 };
 
 }  // namespace engine

@@ -19,13 +19,19 @@ void AttachShader(GLuint program, GLenum stage, const std::string& source) {
   if (!compiled) throw std::runtime_error(std::string("a shader does not compile: ") + log);
 }
 
+void UploadLevel(const Bitmap& bitmap, int level) {
+  const bool coverage = bitmap.channels == 1;
+  glTexImage2D(GL_TEXTURE_2D, level, coverage ? GL_R8 : GL_RGBA8, bitmap.width, bitmap.height, 0,
+               coverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+}
+
+// The mipmaps are made here rather than by the driver: a software renderer takes far longer over
+// them, which once tripled the time to the first frame.
 void Upload(const Texture& texture) {
   const Bitmap& bitmap = texture.bitmap();
-  const bool coverage = bitmap.channels == 1;
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, bitmap.width, bitmap.height, 0,
-               coverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
-  if (coverage) {
+  UploadLevel(bitmap, 0);
+  if (bitmap.channels == 1) {
     for (const GLenum channel :
          {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
       glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
@@ -33,7 +39,15 @@ void Upload(const Texture& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
   }
   const Texture::Sampling sampling = texture.sampling();
-  if (sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  if (sampling.mipmaps) {
+    const Bitmap* above = &bitmap;
+    Bitmap level;
+    for (int index = 1; above->width > 1 || above->height > 1; ++index) {
+      level = HalfSize(*above);
+      UploadLevel(level, index);
+      above = &level;
+    }
+  }
   SetSampling(sampling.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR, GL_LINEAR,
               sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }

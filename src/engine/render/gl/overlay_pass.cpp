@@ -53,7 +53,7 @@ OverlayPass::OverlayPass() : program_(kVertexShader, kFragmentShader) {
   Attribute(3, 3, sizeof(OverlayVertex), offsetof(OverlayVertex, corner_radius));
 }
 
-int OverlayPass::Draw(const OverlayList& list, Vec2 scale, Uploads& uploads) {
+int OverlayPass::Draw(const OverlayList& list, Vec2 scale, glm::ivec2 origin, Uploads& uploads) {
   glBindVertexArray(layout_);
   glBindBuffer(GL_ARRAY_BUFFER, vertices_);
   glBufferData(GL_ARRAY_BUFFER, list.vertices().size() * sizeof(OverlayVertex),
@@ -79,7 +79,7 @@ int OverlayPass::Draw(const OverlayList& list, Vec2 scale, Uploads& uploads) {
     const Box2 clip = batch.clip.Intersection({Vec2(0), Screen().size()});
     if (!clip.empty()) {
       const glm::ivec2 low = glm::round(clip.min * scale), high = glm::round(clip.max * scale);
-      glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+      glScissor(origin.x + low.x, origin.y + low.y, high.x - low.x, high.y - low.y);
       uploads.Bind(batch.texture, 0);
       glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quad_count * 6), GL_UNSIGNED_INT,
                      reinterpret_cast<const void*>(first_quad * 6 * sizeof(uint32_t)));

@@ -43,8 +43,9 @@ class BlurPass {
 class OverlayPass {
  public:
   OverlayPass();
-  // `scale` is the target's pixels per pixel of the device.
-  int Draw(const OverlayList& list, Vec2 scale, Uploads& uploads);
+  // `scale` is the target's pixels per pixel of the device, and `origin` the target's pixel where
+  // the device's screen begins.
+  int Draw(const OverlayList& list, Vec2 scale, glm::ivec2 origin, Uploads& uploads);
 
  private:
   Program program_;
