@@ -96,6 +96,7 @@ Routine ContentController::RunCheck(CheckPtr check) {
   }
   SystemManager::Instance->setStatusBarVisible();
   check->progress(true, 1, "");
+  content_check_complete = true;
 }
 
 void ContentController::PrismicContentInfoReceived(const PrismicContentInfo& I) {

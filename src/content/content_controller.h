@@ -29,7 +29,8 @@ class ContentController : public Component {
   static inline auto& Downloader = SceneStatic<std::shared_ptr<FileDownloader>>();
   // The base of streamed media.
   static inline std::string& use_base_url = SceneStatic<std::string>();
-  // From the decision to download until the package is in place or the check restarts.
+  // From the decision to download until the package is in place, the stored guide is handed over
+  // in its place, or the check restarts.
   static inline bool& downloading_content = SceneStatic(false);
   static inline bool& slow_connection = SceneStatic(false);
 

@@ -134,7 +134,11 @@ void ContentController::OnDownloadFailed(const CheckPtr& check) {
   Log("Error Downloading!");
   EndProgress(check);
   const GuidePtr stored = retrieveMobileInterface();
-  stored ? HandOver(check, stored) : GiveUp(check, Failure::kDownloadFailed);
+  if (!stored) return GiveUp(check, Failure::kDownloadFailed);
+  // The stored guide's media are on the device, where they can be read also without a connection.
+  downloading_content = false;
+  curentContntVersion = Load();
+  HandOver(check, stored);
 }
 
 void ContentController::RefuseForSpace(const CheckPtr& check, int megabytes) {

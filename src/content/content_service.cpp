@@ -56,12 +56,13 @@ std::optional<Answer> AnswerOf(const WebRequest& request) {
 
 std::string SearchUrl(const std::vector<PrismicAPIRef>& refs) {
   const VenueSettings& venue = *AppSpecificProperties::Instance;
-  std::string master;
+  // The last master wins, even one whose ref is empty.
+  std::optional<std::string> master;
   for (const PrismicAPIRef& ref : refs) {
     if (ref.IsMasterRef) master = ref.Ref;
   }
   return fmt::format("{}/documents/search?ref={}#format=json", venue.content_api,
-                     master.empty() ? venue.default_ref : master);
+                     master.value_or(venue.default_ref));
 }
 
 Routine RequestPointer(std::string root_url, PrismicContentLoader::InfoCallback callback) {

@@ -20,9 +20,10 @@ void ShowContentProgress(bool isDone, float progress, const std::string& status)
 void GuideStarter::StartContentCheck() {
   ContentController::Initilize();
   MainView = Instantiate("MobileUI/MainUICanvas");
+  MainView->Require<CanvasScaler>().SetEnabled(false);
   OverlayView = Instantiate("MobileUI/OverlayUICanvas");
   gesture_layer_ = FindComponent<FullscreenLayer>();
-  SetGesturesAndScaling(false);
+  if (gesture_layer_) gesture_layer_->SetEnabled(false);
   ContentController::Instance->CheckForContentUpdate(
       this, ShowContentProgress, [this](GuidePtr guide) { OnCheckAnswered(std::move(guide)); });
 }

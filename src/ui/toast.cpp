@@ -1,5 +1,6 @@
 #include "ui/toast.h"
 
+#include "engine/scene/resources.h"
 #include "engine/text/unicode.h"
 #include "ui/kit/kit.h"
 
@@ -10,6 +11,14 @@ constexpr Seconds kToastShown = 1;
 constexpr Seconds kToastFade = 1;
 constexpr float kToastPadding = 20;
 constexpr TextStyle kToastText{.size = 14, .color = kWhite};
+constexpr char kToastFont[] = "Fonts/SFUI/SF-UI-Text-Regular";
+
+// Without its font resource, a toast is set in the regular face.
+TextStyle ToastText() {
+  TextStyle style = kToastText;
+  if (const auto face = Resources::Load<FontFace>(kToastFont)) style.face = *face;
+  return style;
+}
 
 }  // namespace
 
@@ -22,7 +31,7 @@ void ScreenSpaceToolTip::ShowToastAtPosition(std::string_view text_string, Vec2 
   Node* canvas = menuController ? menuController->MainView.get() : nullptr;
   if (!canvas) return;
   const View toast = View(*canvas).Box("Toast").Background(kBlack).Corners().PassTouches();
-  const View label = toast.Label(ToUpper(text_string), kToastText).Named("text").Centered().Fill();
+  const View label = toast.Label(ToUpper(text_string), ToastText()).Named("text").Centered().Fill();
   auto& text = label.Get<Text>();
   text.SetWraps(false);
   toast.rect().SetAnchors({0, 0}, {0, 0});

@@ -101,6 +101,21 @@ TEST_F(ContentCheckTest, ARestartDuringTheUnpackKeepsTheStoredContent) {
   EXPECT_EQ(support::FilesIn(device.DataFolder()).size(), 2u);
 }
 
+TEST_F(ContentCheckTest, AGuideKeptAfterAFailedUpdateShowsItsOwnPicturesOffline) {
+  StoreContent("old");
+  support::WriteFiles(store.content(), {{"front.png", support::PngOf(2, 1)}});
+  site.Serve("/new.zip", {.body = "PK", .declared_length = 100});
+  Check();
+  Settle();
+  ASSERT_THAT(guides, ElementsAre("new", "stored"));
+  device.network = false;
+  std::optional<TexturePtr> picture;
+  ContentController::Instance->retrieveContentImage(
+      nullptr, "front.png", [&](TexturePtr answer) { picture = answer; }, 16000);
+  RunUntil([&] { return picture.has_value(); });
+  EXPECT_TRUE(picture.value());
+}
+
 struct Outcome {
   const char* name;
   // The package on the device: none, "old", or "new", which is the one published.

@@ -39,6 +39,12 @@ TEST_F(ContentServiceTest, SearchesUnderTheLastMasterRefOrTheDefault) {
   site.Serve(ContentSite::kRoot, {R"({"refs": []})"});
   EXPECT_EQ(Ask(), "the package");
   EXPECT_EQ(site.Requests("/api/v1/documents/search?ref=fallback"), 1);
+
+  // A master ref is taken as it stands, also when it is empty.
+  site.Serve(ContentSite::kRoot, {R"({"refs": [{"ref": "", "isMasterRef": true}]})"});
+  Ask();
+  EXPECT_EQ(site.Requests("/api/v1/documents/search?ref="), 1);
+  EXPECT_EQ(site.Requests("/api/v1/documents/search?ref=fallback"), 1);
 }
 
 TEST_F(ContentServiceTest, StaysSilentOnAnyFailure) {
