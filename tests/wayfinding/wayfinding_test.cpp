@@ -141,10 +141,10 @@ TEST_F(Wayfinding, ReroutesAfterThreeUnitsAndGivesTheLabelsBackAtTheEnd) {
 
 TEST_F(Wayfinding, SaysNothingWhereThereIsNoRoute) {
   routes().Floor = kNoFloor;
-  routes().NavigateToPoint(PoiOn(1));
+  EXPECT_FALSE(routes().NavigateToPoint(PoiOn(1)));
   EXPECT_FALSE(routes().IsInNavigationMode());
   routes().Floor = 0;
-  routes().NavigateToPoint(PoiOn(kNoFloor));
+  EXPECT_TRUE(routes().NavigateToPoint(PoiOn(kNoFloor)));
   EXPECT_TRUE(routes().IsInNavigationMode());
   EXPECT_THAT(said, testing::IsEmpty());
 }
