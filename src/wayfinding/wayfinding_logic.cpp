@@ -88,7 +88,8 @@ bool WayfindingLogic::PlaceAgent() {
   std::optional<Vec3> start = StartAtRest();
   if (!start) return false;
   if (!agent) {
-    agent = CreateNode("NavMeshAgent").Add<NavAgent>();
+    AgentGO = &CreateNode("NavMeshAgent");
+    agent = AgentGO->Add<NavAgent>();
     agent->height = 1;
   }
   if (!GetMapMatchedPosition(*start)) return false;

@@ -31,6 +31,8 @@ class WayfindingLogic : public Component {
   bool GetMapMatchedPosition(Vec3& location) const;
   Instructions getPathInstructions() const;
 
+  // Made on first use; routes are asked for from where it stands.
+  Handle<Node> AgentGO;
   Handle<NavAgent> agent;
   std::vector<NavCorner> navPath;
   // Holds the drawn lines.
