@@ -88,7 +88,8 @@ bool WayfindingLogic::PlaceAgent() {
   std::optional<Vec3> start = StartAtRest();
   if (!start) return false;
   if (!agent) {
-    agent = CreateNode("NavMeshAgent").Add<NavAgent>();
+    AgentGO = &CreateNode("NavMeshAgent");
+    agent = AgentGO->Add<NavAgent>();
     agent->height = 1;
   }
   if (!GetMapMatchedPosition(*start)) return false;
@@ -97,11 +98,11 @@ bool WayfindingLogic::PlaceAgent() {
   return true;
 }
 
-void WayfindingLogic::NavigateToPoint(PoiPtr end) {
-  if (!end || !PlaceAgent()) return;
+bool WayfindingLogic::NavigateToPoint(PoiPtr end) {
+  if (!end || !PlaceAgent()) return false;
   StartNavigationMode(false);
   const Instructions instructions = navigateToPOI(std::move(end));
-  if (currentPath.empty()) return;
+  if (currentPath.empty()) return true;
 
   // The first instruction only says where the route starts, unless it is the floor's only one.
   const auto& steps = instructions.at(currentPath[0].floor);
@@ -109,6 +110,7 @@ void WayfindingLogic::NavigateToPoint(PoiPtr end) {
   const std::string text = FacingHint(facing, -currentPath[0].direction) +
                            steps[std::min<size_t>(1, steps.size() - 1)].instruction;
   Messenger<std::string>::Broadcast(MessengerMessageType::NavigationInstruction, text);
+  return true;
 }
 
 Instructions WayfindingLogic::navigateToPOI(PoiPtr poi) {

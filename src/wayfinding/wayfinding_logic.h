@@ -12,8 +12,9 @@ class WayfindingLogic : public Component {
  public:
   static inline Handle<WayfindingLogic> Instance;
 
-  // Starts or renews the route and announces its next step. Ignored where no route can start.
-  void NavigateToPoint(PoiPtr end);
+  // Starts or renews the route and announces its next step. False, and ignored, where no route
+  // can start: off the building's floors, or far from their walkable surface.
+  bool NavigateToPoint(PoiPtr end);
   Instructions navigateToPOI(PoiPtr poi);
   void navigateToPOI(int poi_id);
   // With an `area`, the route ends at its first corner inside it.
@@ -30,6 +31,8 @@ class WayfindingLogic : public Component {
   bool GetMapMatchedPosition(Vec3& location) const;
   Instructions getPathInstructions() const;
 
+  // Made on first use; routes are asked for from where it stands.
+  Handle<Node> AgentGO;
   Handle<NavAgent> agent;
   std::vector<NavCorner> navPath;
   // Holds the drawn lines.

@@ -123,5 +123,24 @@ TEST_F(MapOverlay, BannerOwnsUpToARouteThatCannotBeFound) {
   EXPECT_FALSE(Sees("no route could be found"));
 }
 
+TEST_F(MapOverlay, TakeMeThereInTheGroundsSaysThatRoutesStartIndoors) {
+  Play(R"(device location 42.44991 -73.25049 -100000
+          device permission granted
+          wait 4
+          tap FollowMeUIButton
+          wait 3)");
+  OpenZone("Forecourt");
+  Play(R"(tap ZonePage
+          until NavigateMeToButton
+          wait 1
+          tap NavigateMeToButton
+          until "Routes start inside the building. Please go in and try again."
+          expect route []
+          tap Close
+          wait 1)");
+  EXPECT_FALSE(Sees("Not Indoors") || Sees("ExitButtonAction"));
+  EXPECT_TRUE(Sees("NavigateMeToButton"));
+}
+
 }  // namespace
 }  // namespace guide

@@ -116,6 +116,18 @@ TEST_F(Wayfinding, TheFacingHintIsTrueAtEveryHeading) {
   }
 }
 
+TEST_F(Wayfinding, AtTheFootOfTheStairsAnnouncesTheClimb) {
+  routes().NavigateToPoint(PoiOn(1));
+  const auto foot = std::ranges::find(routes().currentPath, Enter_Stairs, &WayfindingPoint::type);
+  ASSERT_NE(foot, routes().currentPath.end());
+  StandAt(foot->position);
+  routes().NavigateToPoint(PoiOn(1));
+  // The only instruction of the ground floor is the climb itself.
+  EXPECT_EQ(routes().currentPath[0].type, Enter_Stairs);
+  EXPECT_EQ(routes().getPathInstructions().at(0).size(), 1u);
+  EXPECT_THAT(said.back(), testing::EndsWith("Follow the stairs to the First Floor"));
+}
+
 TEST_F(Wayfinding, ReroutesAfterThreeUnitsAndGivesTheLabelsBackAtTheEnd) {
   const auto zones = Shown("zone"), amenities = Shown("amenity");
   Play("tap Library\nwait 1");
@@ -141,10 +153,10 @@ TEST_F(Wayfinding, ReroutesAfterThreeUnitsAndGivesTheLabelsBackAtTheEnd) {
 
 TEST_F(Wayfinding, SaysNothingWhereThereIsNoRoute) {
   routes().Floor = kNoFloor;
-  routes().NavigateToPoint(PoiOn(1));
+  EXPECT_FALSE(routes().NavigateToPoint(PoiOn(1)));
   EXPECT_FALSE(routes().IsInNavigationMode());
   routes().Floor = 0;
-  routes().NavigateToPoint(PoiOn(kNoFloor));
+  EXPECT_TRUE(routes().NavigateToPoint(PoiOn(kNoFloor)));
   EXPECT_TRUE(routes().IsInNavigationMode());
   EXPECT_THAT(said, testing::IsEmpty());
 }

@@ -146,7 +146,13 @@ void UIMapOverlayScreen::OnNavigateMeToButtonTapped() {
   if (!EnsureOnSite(true, &UIMapOverlayScreen::OnNavigateMeToButtonTapped)) return;
   const PoiPtr poi = UINearbyArtworkScreen::Instance->GetHighlightedPointOfInterest();
   if (!poi) return Log("Current POI is null!");
-  WayfindingLogic::Instance->NavigateToPoint(poi);
+  if (!WayfindingLogic::Instance->NavigateToPoint(poi)) {
+    // Routes keep to the building's floors, so a visitor in the grounds would see nothing happen.
+    SystemDialog::Instance->showDialog("Not Indoors",
+                                       "Routes start inside the building. Please go in and try "
+                                       "again.",
+                                       "Close");
+  }
   Tarvelon_Camera::Instance->enableFollowMeMode();
 }
 
