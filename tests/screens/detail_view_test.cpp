@@ -2,6 +2,7 @@
 #include "core/ui_test_bed.h"
 #include "engine/storage/files.h"
 #include "mylist/my_list_manager.h"
+#include "screens/detail/info_sheet.h"
 #include "screens/detail/poi_detail_screen.h"
 #include "screens/detail/text_detail_screen.h"
 #include "screens/detail/transcripts_screen.h"
@@ -67,14 +68,47 @@ TEST_F(DetailViewTest, BrokenMediaLeaveTheRestWorking) {
   const PoiPtr poi = VariantOf(kValley);
   poi->cards.push_back(std::make_shared<QvxCard>());
   Corrupt(poi->images[1].image);
-  Corrupt(poi->FirstTexts().audio);
+  Corrupt(*poi->FirstTexts().audio);
   Open(poi);
   EXPECT_EQ(log.Count("Failed to load texture::" + poi->images[1].image), 1);
-  EXPECT_EQ(log.Count("Cannot load audio::" + poi->FirstTexts().audio), 1);
+  EXPECT_EQ(log.Count("Cannot load audio::" + *poi->FirstTexts().audio), 1);
   EXPECT_FALSE(Spinning());
   Play("gone PlayButton 0\nuntil ImageClicked 0\ntap CaretButton\nwait 1\ntap 4/4\nwait 2");
   EXPECT_FALSE(Spinning());
   Play("gone PlayButton 0\ntap CaretButton\nwait 1\ntap 2/4\nuntil PlayButton 3");
+}
+
+// An empty value is there all the same; only one that the guide leaves out is missing.
+TEST_F(DetailViewTest, AnEmptyValueIsNotAMissingOne) {
+  ReachTheMapWithHeadphones();
+  struct Case {
+    std::optional<std::string> audio, date;
+    const char* view;
+    bool date_row;
+  };
+  const Case cases[] = {{"", "", "TextOnlyButton", true},
+                        {std::nullopt, std::nullopt, "NextTrackButtonClicked", false},
+                        {"", std::nullopt, "TextOnlyButton", false},
+                        {std::nullopt, "1790", "NextTrackButtonClicked", true}};
+  for (const Case& step : cases) {
+    SCOPED_TRACE(fmt::format("case {}", &step - cases));
+    const PoiPtr poi = VariantOf(kValley);
+    poi->id += &step - cases;
+    poi->lat_objects[0].audio = step.audio;
+    poi->date = step.date;
+    Open(poi);
+    Play(fmt::format("until {} 0", step.view));
+    EXPECT_FALSE(Spinning());
+    if (step.audio) {
+      EXPECT_EQ(log.Count("Cannot load audio::"), 1);
+      Play("gone PlayButton 0");
+    }
+    Play("tap ImageClicked\nwait 1\ntap ReadMoreButton\nwait 1");
+    EXPECT_EQ(Sees("DATE"), step.date_row);
+    if (step.date) EXPECT_EQ(Screen4::Instance->DateContentLabel_t->text(), *step.date);
+    Play("tap ExitButton\nwait 1\ntap LeftCaretClicked\nwait 1");
+    log.lines.clear();
+  }
 }
 
 TEST_F(DetailViewTest, TranscriptsStartAfreshForEachArtwork) {

@@ -17,7 +17,7 @@ constexpr int kMillisecondsPerSecond = 1000;
 void Screen2::LoadSelectedTrack(Handle<LoadingIndicator> indicator) {
   DropPlayer();
   ClipLoading = true;
-  const std::string& path = SelectedRow().AudioPath();
+  const std::string path = SelectedRow().AudioPath();
   ContentController::Instance->retrieveContentAudio(
       this, path, [this, indicator, path, number = load_number_](MediaPlayerPtr player) mutable {
         FinishIndicator(indicator);
