@@ -1,6 +1,8 @@
 #include "core/messenger.h"
 #include "core/ui_test_bed.h"
 #include "engine/storage/files.h"
+#include "map/labels/poi_label.h"
+#include "map/poi_manager.h"
 #include "mylist/my_list_manager.h"
 #include "screens/detail/info_sheet.h"
 #include "screens/detail/poi_detail_screen.h"
@@ -60,7 +62,12 @@ TEST_F(DetailViewTest, ButtonsActOnTheNewArtworkBeforeItHasLoaded) {
   Play("wait 0.1\ngone PlayButton 0\ngone ImageClicked 0\ntap FavouriteButton");
   EXPECT_THAT(MyListManager::Instance->EntryList.EntryList,
               testing::ElementsAre(testing::Field(&MyListEntry::ID, kPortrait)));
+  // The artwork's bubble on the map carries the mark for as long as it is listed.
+  const POILabel& bubble = *POI_Manager::Instance->GetPOILabel(Poi(kPortrait));
+  EXPECT_TRUE(bubble.IsInMyList);
+  EXPECT_FALSE(POI_Manager::Instance->GetPOILabel(Poi(kValley))->IsInMyList);
   Play("until \"In My List\" 1\ntap FavouriteButton\nuntil \"Add to List\" 1");
+  EXPECT_FALSE(bubble.IsInMyList);
 }
 
 TEST_F(DetailViewTest, BrokenMediaLeaveTheRestWorking) {
@@ -105,7 +112,7 @@ TEST_F(DetailViewTest, AnEmptyValueIsNotAMissingOne) {
     }
     Play("tap ImageClicked\nwait 1\ntap ReadMoreButton\nwait 1");
     EXPECT_EQ(Sees("DATE"), step.date_row);
-    if (step.date) EXPECT_EQ(Screen4::Instance->DateContentLabel_t->text(), *step.date);
+    EXPECT_EQ(Screen4::Instance->DateContentLabel_t->text(), step.date.value_or(""));
     Play("tap ExitButton\nwait 1\ntap LeftCaretClicked\nwait 1");
     log.lines.clear();
   }
