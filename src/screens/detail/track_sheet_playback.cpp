@@ -120,7 +120,8 @@ void Screen2::UpdateAudioSlider(float time, float duration) {
 
 void Screen2::OnAudioSliderEndDragging() {
   if (CurrentTrackPlayer && CurrentTrackPlayer->Started()) {
-    CurrentTrackPlayer->SetPlaybackTime(AudioSlider->value() * CurrentTrackPlayer->GetDuration());
+    const float milliseconds = AudioSlider->value() * CurrentTrackPlayer->GetDuration();
+    CurrentTrackPlayer->SetPlaybackTime(static_cast<int>(milliseconds));
   }
   DraggingAudioSlider = false;
 }
