@@ -89,20 +89,20 @@ TEST_F(DetailViewTest, BrokenMediaLeaveTheRestWorking) {
 TEST_F(DetailViewTest, AnEmptyValueIsNotAMissingOne) {
   ReachTheMapWithHeadphones();
   struct Case {
-    std::optional<std::string> audio, date;
+    std::optional<std::string> audio, date, reference;
     const char* view;
-    bool date_row;
   };
-  const Case cases[] = {{"", "", "TextOnlyButton", true},
-                        {std::nullopt, std::nullopt, "NextTrackButtonClicked", false},
-                        {"", std::nullopt, "TextOnlyButton", false},
-                        {std::nullopt, "1790", "NextTrackButtonClicked", true}};
+  const Case cases[] = {{"", "", std::nullopt, "TextOnlyButton"},
+                        {std::nullopt, std::nullopt, "", "NextTrackButtonClicked"},
+                        {"", std::nullopt, "", "TextOnlyButton"},
+                        {std::nullopt, "1790", std::nullopt, "NextTrackButtonClicked"}};
   for (const Case& step : cases) {
     SCOPED_TRACE(fmt::format("case {}", &step - cases));
     const PoiPtr poi = VariantOf(kValley);
     poi->id += &step - cases;
     poi->lat_objects[0].audio = step.audio;
     poi->date = step.date;
+    poi->images[0].lat_objects[0].reference = step.reference;
     Open(poi);
     Play(fmt::format("until {} 0", step.view));
     EXPECT_FALSE(Spinning());
@@ -111,8 +111,9 @@ TEST_F(DetailViewTest, AnEmptyValueIsNotAMissingOne) {
       Play("gone PlayButton 0");
     }
     Play("tap ImageClicked\nwait 1\ntap ReadMoreButton\nwait 1");
-    EXPECT_EQ(Sees("DATE"), step.date_row);
+    EXPECT_EQ(Sees("DATE"), step.date.has_value());
     EXPECT_EQ(Screen4::Instance->DateContentLabel_t->text(), step.date.value_or(""));
+    EXPECT_EQ(Sees("COPYRIGHT"), step.reference.has_value());
     Play("tap ExitButton\nwait 1\ntap LeftCaretClicked\nwait 1");
     log.lines.clear();
   }
