@@ -8,7 +8,8 @@
 #include "core/guide.h"
 
 // The records of a venue's guide document. A missing text is empty, a missing array has no
-// elements, and no array holds a null.
+// elements, and no array holds a null. The few texts whose absence means something of its own are
+// optional: an empty audio path is still a track, and an empty catalogue value still a row.
 namespace guide {
 
 struct MobileInterface;
@@ -36,9 +37,9 @@ struct QvxLatLng {
 struct QvxLatObjects {
   std::string language;
   std::string title;
-  std::string text;   // may hold HTML tags and entities
-  std::string audio;  // relative to the content folder
-  std::string reference;
+  std::string text;                  // may hold HTML tags and entities
+  std::optional<std::string> audio;  // relative to the content folder
+  std::optional<std::string> reference;
 };
 
 // A title and a text that are looked up by language code.
@@ -151,12 +152,12 @@ struct QvxPointOfInterest : QvxKioskItem {
   int minor = 0;
   float trigger_distance = 0;
   int measured_rssi = 0;
-  std::string date;
-  std::string media;
-  std::string size;
-  std::string artist_nationality;
-  std::string credit_line;
-  std::string accession_number;
+  std::optional<std::string> date;
+  std::optional<std::string> media;
+  std::optional<std::string> size;
+  std::optional<std::string> artist_nationality;
+  std::optional<std::string> credit_line;
+  std::optional<std::string> accession_number;
   std::string poi_subtitle;
   // Set only on a POI that was folded into a special exhibit: the zone that it came from.
   std::weak_ptr<QvxZone> parent;

@@ -45,7 +45,7 @@ TEST_F(StartUpTest, DownloadsTheSampleAndPlaysItsIntroduction) {
   RunUntil([] { return MobileMapInterface::CMS && !ContentController::downloading_content; }, 60);
   const PoiPtr introduction = MobileMapInterface::Instance->GetIntroContent();
   MediaPlayerPtr player;
-  ContentController::Instance->retrieveContentAudio(nullptr, introduction->FirstTexts().audio,
+  ContentController::Instance->retrieveContentAudio(nullptr, *introduction->FirstTexts().audio,
                                                     [&](MediaPlayerPtr ready) { player = ready; });
   ASSERT_TRUE(player);
 

@@ -61,9 +61,12 @@ TEST(SampleGuide, EveryWorkLiesInItsZoneAndItsMediaDecode) {
       EXPECT_TRUE(DecodePicture(content(image.image)));
       EXPECT_TRUE(DecodePicture(content(Path(image.image).replace_filename("thumbnail.jpg"))));
     }
-    std::vector<std::string> tracks{poi->FirstTexts().audio};
-    for (const CardPtr& card : poi->cards) tracks.push_back(card->FirstTexts().audio);
-    std::erase(tracks, "");
+    std::vector<std::string> tracks;
+    const auto add = [&](const QvxLatObjects& texts) {
+      if (texts.audio) tracks.push_back(*texts.audio);
+    };
+    add(poi->FirstTexts());
+    for (const CardPtr& card : poi->cards) add(card->FirstTexts());
     for (const std::string& track : tracks) {
       const AudioClipPtr clip = AudioClip::FromFileBytes(content(track));
       ASSERT_TRUE(clip);

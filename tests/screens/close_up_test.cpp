@@ -68,7 +68,7 @@ TEST_F(CloseUpTest, APanFollowsTheFingerAsFarAsTheBandAndSpringsBack) {
 TEST_F(CloseUpTest, TheTabsPairsShowWhatThereIsAndAlwaysStartLowered) {
   ReachTheMap();
   const PoiPtr bare = VariantOf(kLedger);
-  bare->date.clear();
+  bare->date.reset();
   const std::tuple<const char*, ArtDetailScreen*, InfoSheet*> pairs[] = {
       {"What To See", WhatToSeeArtDetailScreen::Instance, WhatToSeeArtInfoScreen::Instance},
       {"Directory", DirectoryArtDetailScreen::Instance, DirectoryArtInfoScreen::Instance}};

@@ -31,7 +31,7 @@ TEST_F(DetailAudioTest, PutsOutTheFilesOwnSamples) {
   Play("tap PlayButton\nwait 3");
   device().sound_sink = nullptr;
 
-  const Path file = host::SampleFolder() / "content" / Poi(kValley)->FirstTexts().audio;
+  const Path file = host::SampleFolder() / "content" / *Poi(kValley)->FirstTexts().audio;
   std::vector<Vec2> expected(2 * kOutputRate, Vec2(0));
   Playback{.clip = AudioClip::FromFileBytes(*ReadFile(file)), .playing = true}.MixInto(expected);
   const auto sounds = [](Vec2 frame) { return std::abs(frame.x) > 0.1f; };
@@ -148,7 +148,7 @@ TEST_F(DetailAudioTest, ALateAnswerLeavesNoSecondPlayer) {
   ReachTheMapWithHeadphones();
   Open(kValley);
   // Without its file the track is streamed, and so arrives after the next one.
-  std::filesystem::remove(device().DataFolder() / "content" / Poi(kValley)->FirstTexts().audio);
+  std::filesystem::remove(device().DataFolder() / "content" / *Poi(kValley)->FirstTexts().audio);
   sheet().LoadSelectedTrack(nullptr);
   ASSERT_TRUE(sheet().IsClipLoading());
   sheet().OnTrackIndexChanged(1);

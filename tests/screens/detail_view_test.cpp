@@ -1,7 +1,10 @@
 #include "core/messenger.h"
 #include "core/ui_test_bed.h"
 #include "engine/storage/files.h"
+#include "map/labels/poi_label.h"
+#include "map/poi_manager.h"
 #include "mylist/my_list_manager.h"
+#include "screens/detail/info_sheet.h"
 #include "screens/detail/poi_detail_screen.h"
 #include "screens/detail/text_detail_screen.h"
 #include "screens/detail/transcripts_screen.h"
@@ -59,7 +62,12 @@ TEST_F(DetailViewTest, ButtonsActOnTheNewArtworkBeforeItHasLoaded) {
   Play("wait 0.1\ngone PlayButton 0\ngone ImageClicked 0\ntap FavouriteButton");
   EXPECT_THAT(MyListManager::Instance->EntryList.EntryList,
               testing::ElementsAre(testing::Field(&MyListEntry::ID, kPortrait)));
+  // The artwork's bubble on the map carries the mark for as long as it is listed.
+  const POILabel& bubble = *POI_Manager::Instance->GetPOILabel(Poi(kPortrait));
+  EXPECT_TRUE(bubble.IsInMyList);
+  EXPECT_FALSE(POI_Manager::Instance->GetPOILabel(Poi(kValley))->IsInMyList);
   Play("until \"In My List\" 1\ntap FavouriteButton\nuntil \"Add to List\" 1");
+  EXPECT_FALSE(bubble.IsInMyList);
 }
 
 TEST_F(DetailViewTest, BrokenMediaLeaveTheRestWorking) {
@@ -67,14 +75,48 @@ TEST_F(DetailViewTest, BrokenMediaLeaveTheRestWorking) {
   const PoiPtr poi = VariantOf(kValley);
   poi->cards.push_back(std::make_shared<QvxCard>());
   Corrupt(poi->images[1].image);
-  Corrupt(poi->FirstTexts().audio);
+  Corrupt(*poi->FirstTexts().audio);
   Open(poi);
   EXPECT_EQ(log.Count("Failed to load texture::" + poi->images[1].image), 1);
-  EXPECT_EQ(log.Count("Cannot load audio::" + poi->FirstTexts().audio), 1);
+  EXPECT_EQ(log.Count("Cannot load audio::" + *poi->FirstTexts().audio), 1);
   EXPECT_FALSE(Spinning());
   Play("gone PlayButton 0\nuntil ImageClicked 0\ntap CaretButton\nwait 1\ntap 4/4\nwait 2");
   EXPECT_FALSE(Spinning());
   Play("gone PlayButton 0\ntap CaretButton\nwait 1\ntap 2/4\nuntil PlayButton 3");
+}
+
+// An empty value is there all the same; only one that the guide leaves out is missing.
+TEST_F(DetailViewTest, AnEmptyValueIsNotAMissingOne) {
+  ReachTheMapWithHeadphones();
+  struct Case {
+    std::optional<std::string> audio, date, reference;
+    const char* view;
+  };
+  const Case cases[] = {{"", "", std::nullopt, "TextOnlyButton"},
+                        {std::nullopt, std::nullopt, "", "NextTrackButtonClicked"},
+                        {"", std::nullopt, "", "TextOnlyButton"},
+                        {std::nullopt, "1790", std::nullopt, "NextTrackButtonClicked"}};
+  for (const Case& step : cases) {
+    SCOPED_TRACE(fmt::format("case {}", &step - cases));
+    const PoiPtr poi = VariantOf(kValley);
+    poi->id += &step - cases;
+    poi->lat_objects[0].audio = step.audio;
+    poi->date = step.date;
+    poi->images[0].lat_objects[0].reference = step.reference;
+    Open(poi);
+    Play(fmt::format("until {} 0", step.view));
+    EXPECT_FALSE(Spinning());
+    if (step.audio) {
+      EXPECT_EQ(log.Count("Cannot load audio::"), 1);
+      Play("gone PlayButton 0");
+    }
+    Play("tap ImageClicked\nwait 1\ntap ReadMoreButton\nwait 1");
+    EXPECT_EQ(Sees("DATE"), step.date.has_value());
+    EXPECT_EQ(Screen4::Instance->DateContentLabel_t->text(), step.date.value_or(""));
+    EXPECT_EQ(Sees("COPYRIGHT"), step.reference.has_value());
+    Play("tap ExitButton\nwait 1\ntap LeftCaretClicked\nwait 1");
+    log.lines.clear();
+  }
 }
 
 TEST_F(DetailViewTest, TranscriptsStartAfreshForEachArtwork) {

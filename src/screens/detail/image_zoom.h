@@ -3,6 +3,7 @@
 #include "core/guide.h"
 #include "engine/input/gestures.h"
 #include "engine/widgets/rect.h"
+#include "engine/widgets/scroll_view.h"
 
 namespace guide {
 
@@ -15,7 +16,12 @@ class UIImageZoom : public Component {
   static constexpr float MaxActiveZoom = 3, MinActiveZoom = 0.5f;
   static constexpr float MaxRealZoom = 2, MinRealZoom = 1;
 
+  // The pager that holds the picture, where there is one; the zoom leaves it alone.
+  Handle<ScrollView> PagerScroller;
   Handle<TransformGesture> ScaleGesture, TranslateGesture;
+  // The gestures' own changes are taken as they come, in the parent's units.
+  static constexpr float ScaleSensitivity = 0.25f, TranslateSensitivity = 1;
+  static constexpr bool UseParentTransform = true;
   Handle<Rect> MyRT;
   bool Zooming = false, Translating = false;
   float CurrentScale = 1;

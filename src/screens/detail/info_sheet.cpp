@@ -7,9 +7,10 @@ namespace {
 
 constexpr Seconds kSlide = 0.5f;
 
-void FillRow(Text& label, const std::string& value) {
-  label.SetText(value);
-  label.node().parent()->SetActive(!value.empty());
+// An empty value still has its row; only one that the guide leaves out hides it.
+void FillRow(Text& label, const std::optional<std::string>& value) {
+  label.SetText(value.value_or(""));
+  label.node().parent()->SetActive(value.has_value());
 }
 
 }  // namespace
@@ -28,7 +29,7 @@ void InfoSheet::SetCurrentPOI(PoiPtr POI) {
   FillRow(*CreditContentLabel_t, POI->credit_line);
   FillRow(*AccessionNumberContentLabel_t, POI->accession_number);
   FillRow(*CopyrightContentLabel_t,
-          POI->images.empty() ? "" : POI->images.front().FirstTexts().reference);
+          POI->images.empty() ? std::nullopt : POI->images.front().FirstTexts().reference);
 }
 
 void InfoSheet::OnAwake() {

@@ -38,7 +38,8 @@ void Screen1::SetThemeColor(Color C) {
 
 void Screen1::SetCurrentPOI(PoiPtr POI) {
   pending_load_.Stop();
-  POI->FirstTexts().audio.empty() ? OpenAsText(POI) : OpenWithAudio(POI);
+  // An empty path is a track all the same, if one that cannot be had.
+  POI->FirstTexts().audio ? OpenWithAudio(POI) : OpenAsText(POI);
 }
 
 void Screen1::OpenWithAudio(PoiPtr poi) {

@@ -40,6 +40,7 @@ void Screen12::SetCurrentPOI(PoiPtr POI) {
   S2->ResetClip();
   ImageSection->SetActive(!POI->images.empty());
   LoadImages();
+  S2->SelectedTrack = 0;
   BuildPages(*POI, *TextOnlyPageTemplate);
 }
 

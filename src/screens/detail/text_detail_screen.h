@@ -11,6 +11,8 @@ class Screen12 : public PoiDetailBase, public TextPages {
   static inline Handle<Screen12> Instance;
   Handle<LayoutElement> PagersLE;
   Handle<UIAudioTranscriptPage> TextOnlyPageTemplate;
+  // Never set: the text pager starts with the picture pager's first build.
+  bool TextPagerInitialized = false;
   Handle<ScrollView> FullscreenScroller;
   Handle<Node> ImageSection;
   // The page whose height the pager takes.

@@ -31,8 +31,8 @@ void UITrackListToggle::Populate(std::string title, int index, int count) {
   SetHeard(false);
 }
 
-const std::string& UITrackListToggle::AudioPath() const {
-  return (UsePOI ? PointOfInterest->FirstTexts() : Card->FirstTexts()).audio;
+std::string UITrackListToggle::AudioPath() const {
+  return (UsePOI ? PointOfInterest->FirstTexts() : Card->FirstTexts()).audio.value_or("");
 }
 
 void UITrackListToggle::SetColors(Color background, Color text) {

@@ -34,7 +34,8 @@ class UITrackListToggle : public Component {
 
   void PopulateToggleFromPOI(PoiPtr POI, int index, int count);
   void PopulateToggleFromCard(CardPtr card, int index, int count);
-  const std::string& AudioPath() const;
+  // Empty when the track has none.
+  std::string AudioPath() const;
   void SetColors(Color background, Color text);
   void SetHeard(bool heard) { HeardImage->node().SetActive(heard); }
   void ShowIndex(bool shown) { TrackIndexLabel_t->node().SetActive(shown); }

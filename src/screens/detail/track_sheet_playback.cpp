@@ -17,7 +17,7 @@ constexpr int kMillisecondsPerSecond = 1000;
 void Screen2::LoadSelectedTrack(Handle<LoadingIndicator> indicator) {
   DropPlayer();
   ClipLoading = true;
-  const std::string& path = SelectedRow().AudioPath();
+  const std::string path = SelectedRow().AudioPath();
   ContentController::Instance->retrieveContentAudio(
       this, path, [this, indicator, path, number = load_number_](MediaPlayerPtr player) mutable {
         FinishIndicator(indicator);
@@ -120,7 +120,8 @@ void Screen2::UpdateAudioSlider(float time, float duration) {
 
 void Screen2::OnAudioSliderEndDragging() {
   if (CurrentTrackPlayer && CurrentTrackPlayer->Started()) {
-    CurrentTrackPlayer->SetPlaybackTime(AudioSlider->value() * CurrentTrackPlayer->GetDuration());
+    const float milliseconds = AudioSlider->value() * CurrentTrackPlayer->GetDuration();
+    CurrentTrackPlayer->SetPlaybackTime(static_cast<int>(milliseconds));
   }
   DraggingAudioSlider = false;
 }

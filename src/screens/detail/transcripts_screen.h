@@ -15,6 +15,8 @@ class Screen5 : public UIScreen, public TextPages {
   static inline Handle<Screen5> Instance;
   Handle<Rect> PagersContainer;
   Handle<UIAudioTranscriptPage> PageTemplate;
+  // Never set: the pager is started afresh with every artwork.
+  bool PagerInitialized = false;
 
   void CloseButtonClicked();
   void OnTrackListChanged(int index);
