@@ -97,6 +97,19 @@ TEST_F(EventsTest, WorkCutOffByLeavingTheTabIsTakenUpAgain) {
   EXPECT_EQ(Spinners(), 0);
 }
 
+TEST_F(EventsTest, TheLoadingWindowStandsUntilTheDaysListHasArrived) {
+  site.ServeInTurn(kEvents, {{.body = "[", .hangs = true}, {kOneEvent}});
+  EnterTab();
+  Pass(1);
+  EXPECT_THAT(Texts(), ElementsAre("Events", screen().TodaysDateLabel->text(), "Loading events"));
+
+  // Another day is asked for while the first is still on its way.
+  screen().NewDateSelected(2026y / 2 / 2);
+  Settle();
+  EXPECT_THAT(Texts(), ElementsAre("Events", "Monday, February 02, 2026", "TALKS", "One"));
+  EXPECT_THAT(Listed(), ElementsAre("TALKS", "One"));
+}
+
 TEST_F(EventsTest, AnOpenDetailIsRefilledWhereItStands) {
   site.Serve(kEvents, {R"([{"category": "Talks", "title": "One", "cost": 7,
                             "description": "<p>Tea &amp; cake</p>"}])"});
