@@ -1,3 +1,4 @@
+#include "engine/bridge/device.h"
 #include "engine/net/web_request.h"
 #include "engine/scene/resources.h"
 #include "screens/events/event_detail_screen.h"
@@ -94,6 +95,63 @@ TEST_F(EventsTest, WorkCutOffByLeavingTheTabIsTakenUpAgain) {
   Settle();
   EXPECT_THAT(Listed(), ElementsAre("TALKS", "One"));
   EXPECT_EQ(Spinners(), 0);
+}
+
+TEST_F(EventsTest, TheLoadingWindowStandsUntilTheDaysListHasArrived) {
+  site.ServeInTurn(kEvents, {{.body = "[", .hangs = true}, {kOneEvent}});
+  EnterTab();
+  Pass(1);
+  EXPECT_THAT(Texts(), ElementsAre("Events", screen().TodaysDateLabel->text(), "Loading events"));
+
+  // Another day is asked for while the first is still on its way.
+  screen().NewDateSelected(2026y / 2 / 2);
+  Settle();
+  EXPECT_THAT(Texts(), ElementsAre("Events", "Monday, February 02, 2026", "TALKS", "One"));
+  EXPECT_THAT(Listed(), ElementsAre("TALKS", "One"));
+}
+
+TEST_F(EventsTest, AnOpenDetailIsRefilledWhereItStands) {
+  site.Serve(kEvents, {R"([{"category": "Talks", "title": "One", "cost": 7,
+                            "description": "<p>Tea &amp; cake</p>"}])"});
+  EnterTab();
+  Settle();
+  Tap("One");
+  Settle();
+  EventDetailScreen& detail = *EventDetailScreen::Instance;
+  ASSERT_TRUE(detail.IsOpen());
+  const Vec2 standing = detail.RT->anchored_position();
+
+  // The older kind of row, which the list no longer makes, hands its picture on whole.
+  auto& row = CreateNode("Row").Add<UIExhibitionListItem>();
+  row.PreviewImage = CreateNode("Picture").Add<Image>();
+  row.PreviewImage->texture = Texture::Filled(8, 8, kWhite);
+  row.Exhibition = {{.title = "Four",
+                     .description = "<p>It&#8217;s <span>late</span> &amp; <b>dark</b></p><p>Go"
+                                    "</p>&#9999;&hellip;",
+                     .event_location = "Garden"}};
+  row.OnClick();
+  Frames(40);
+  EXPECT_TRUE(detail.IsOpen());
+  EXPECT_EQ(detail.RT->anchored_position(), standing);
+  EXPECT_FALSE(screen().IsOpen());
+  EXPECT_EQ(detail.TitleLabel_t->text(), "Four");
+  EXPECT_EQ(detail.CostLabel_t->text(), "No ticket required");
+  EXPECT_EQ(detail.DescriptionLabel_t->text(), "It's late & <b>dark</b>\n\nGo\n\n&hellip;");
+  EXPECT_TRUE(detail.EventImage->active());
+  EXPECT_FALSE(detail.MoreEventsLabel_t->active());
+
+  struct Opener : Device {
+    void OpenUrl(const std::string& url) override { opened.push_back(url); }
+    std::vector<std::string> opened;
+  } device;
+  device.Attach();
+  Tap("Garden");
+  EXPECT_THAT(device.opened, testing::IsEmpty());
+  row.Exhibition.event_location = "geo:42.45,-73.25";
+  row.OnClick();
+  Frames(1);
+  Tap("geo:42.45,-73.25");
+  EXPECT_THAT(device.opened, ElementsAre("geo:42.45,-73.25"));
 }
 
 }  // namespace

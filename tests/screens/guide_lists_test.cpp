@@ -76,6 +76,8 @@ TEST_F(GuideListsTest, LeavingTheTabLeavesNoSpinnerOrLockedRowBehind) {
   Pass(0.5f);
   EXPECT_EQ(Spinners(), 0);
   EXPECT_EQ(log.Count("Could not load texture::"), 1);
+  // Not a block of colour, which would read as a fault.
+  for (const auto& row : Screen6::Instance->CategoryItems) EXPECT_FALSE(row->PreviewImage->texture);
 
   Tap("No picture");
   Pass(0.6f);

@@ -3,6 +3,7 @@
 #include "screens/common/links.h"
 #include "screens/events/event_texts.h"
 #include "screens/feedback/feedback_screen.h"
+#include "screens/info/card_page.h"
 #include "screens/info/card_text.h"
 #include "support/scene_test.h"
 
@@ -66,6 +67,24 @@ TEST_F(TabTexts, OnlyHarmlessLinksAreOpened) {
   for (const auto& [target, opened] : cases) {
     device.opened.clear();
     OpenLink(target);
+    EXPECT_EQ(device.opened, opened) << target;
+  }
+}
+
+TEST_F(TabTexts, ACardsBoundLinkDialsOnlyTheDigits) {
+  struct Opener : Device {
+    void OpenUrl(const std::string& url) override { opened = url; }
+    std::string opened;
+  } device;
+  device.Attach();
+  auto& paragraph = CreateNode("Paragraph").Add<UIInfoPageEntry>();
+  const Case cases[] = {{"tel:+1 (413) 555-0100 ext. 12", "tel:1413555010012"},
+                        {"mailto:a@b.example", "mailto:a@b.example"},
+                        {"https://a.example/?tel:1", "https://a.example/?tel:1"},
+                        {"file:///etc/passwd", ""}};
+  for (const auto& [target, opened] : cases) {
+    device.opened.clear();
+    paragraph.OnLinkClicked(target);
     EXPECT_EQ(device.opened, opened) << target;
   }
 }

@@ -88,7 +88,7 @@ void ThumbnailListScreen::RequestThumbnail(ThumbnailRow& row, size_t turn) {
 Routine ThumbnailListScreen::FetchThumbnail(Handle<ThumbnailRow> row, Seconds delay) {
   co_await Wait(delay);
   if (!row) co_return;
-  if (!row->Image) co_return Settle(*row, row->stand_in);
+  if (!row->Image) co_return Settle(*row, nullptr);
   const auto arrived = [this, row](TexturePtr thumbnail) {
     if (!row) return;
     if (!thumbnail) LogError("Could not load texture::{}", row->Image->image);

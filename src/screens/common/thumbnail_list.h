@@ -9,9 +9,8 @@ namespace guide {
 // A row that shows the thumbnail of one of the guide's images.
 class ThumbnailRow : public PictureRow {
  public:
+  // A row without one settles on the neutral placeholder once its turn has come.
   std::optional<QvxImage> Image;
-  // Stands in when there is no image; none gives the neutral placeholder.
-  TexturePtr stand_in;
 };
 
 std::optional<QvxImage> FirstImageOf(const WithImages& record);

@@ -28,6 +28,7 @@ void EventDetailScreen::OnAwake() {
 
 void EventDetailScreen::Fill(const FeedEntry& entry, TexturePtr picture, bool collapse_image,
                              std::string price, const std::string& place) {
+  EventItemTemplate->parent()->SetActive(false);
   View(*EventImage).Parent().Parent().node().SetActive(picture && !collapse_image);
   EventImage->texture = std::move(picture);
   TitleLabel_t->SetText(entry.title);
@@ -37,9 +38,11 @@ void EventDetailScreen::Fill(const FeedEntry& entry, TexturePtr picture, bool co
   ShowLink(*LocationLabel_t, "Location: ", entry.event_location, place);
 }
 
+// Paragraphs are set apart by an empty line here. The rest of the markup and the entities are
+// cleaned as on a first showing, or the visitor would read them as they stand.
 void EventDetailScreen::Refresh(const FeedEntry& entry) {
   static constexpr Replacement kParagraphs[] = {{"<p>", ""}, {"</p>", "\n\n"}};
-  DescriptionLabel_t->SetText(ReplaceInTurn(entry.description, kParagraphs));
+  DescriptionLabel_t->SetText(ParseDescription(ReplaceInTurn(entry.description, kParagraphs)));
   ScrollView->SetVerticalPosition(1);
 }
 

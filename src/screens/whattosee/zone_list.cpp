@@ -9,9 +9,6 @@
 namespace guide {
 namespace {
 
-constexpr int kStandInSize = 8;
-constexpr Color kStandInRed{1, 0, 0, 1};
-
 bool IsSpecial(const ZonePtr& zone) { return zone->special_exhibit_id > 0; }
 
 }  // namespace
@@ -70,13 +67,11 @@ void Screen6::PopulateInterface() {
 
 void Screen6::BuildCategoryList(const std::vector<ZonePtr>& zones) {
   Node& list = *TourItemTemplate->node().parent();
-  const TexturePtr red = Texture::Filled(kStandInSize, kStandInSize, kStandInRed);
   const int first_place = TourItemTemplate->node().sibling_index() + 1;
   for (const ZonePtr& zone : zones) {
     if (IsSpecial(zone)) continue;
     UITourListItem& row = AppendRow(TourItemTemplatePool, list, zone);
     row.node().SetSiblingIndex(first_place);
-    row.stand_in = red;
     CategoryItems.emplace_back(row);
   }
   if (std::ranges::none_of(zones, IsSpecial)) return;
