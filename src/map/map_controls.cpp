@@ -4,6 +4,7 @@
 #include "engine/scene/resources.h"
 #include "map/camera/map_camera.h"
 #include "map/explore_logic.h"
+#include "map/floors/floor_manager.h"
 #include "map/floors/floor_transition.h"
 #include "map/labels/markers.h"
 #include "map/zone_highlighter.h"
@@ -16,8 +17,6 @@ namespace {
 constexpr Seconds kPauseBeforeCentring = 0.5f;
 
 ExploreLogic& Labels() { return *ExploreLogic::Instance; }
-Tarvelon_Camera& MapCamera() { return *Tarvelon_Camera::Instance; }
-ZoneHighlighter& Highlighter() { return *Handle(FindComponent<ZoneHighlighter>()); }
 
 }  // namespace
 
@@ -36,10 +35,15 @@ void AddAmenityMarker(const QvxAdminPoi& amenity, int floor, std::function<std::
 void IMapControls::Awake() {
   Instance = this;
   nearbyMat = CopyOf(Resources::Load<Material>("Materials/poi_bubble_nearby_mobile"));
+  floorManager = FindComponent<FloorManager>();
+  camera = FindComponent<Tarvelon_Camera>();
+  exploreLogic = FindComponent<ExploreLogic>();
+  zoneHighlighter = FindComponent<ZoneHighlighter>();
+  menuController = FindComponent<MenuController>();
 }
 
 Routine IMapControls::TransitionToFloor(int floor, Action finishedCallback) {
-  return BringMapToFloor(this, floor, 0, std::move(finishedCallback));
+  return BringMapToFloor(this, floor, 0, true, std::move(finishedCallback));
 }
 
 void IMapControls::transitionToFloor(int floor, Action callback) {
@@ -54,7 +58,9 @@ void IMapControls::centerOnPoint(float lat, float lng, int floor, std::string id
     RunIfSet(callback);
   };
   transitionToFloor(floor, [=, this] {
-    After(kPauseBeforeCentring, [=] { MapCamera().CenterOnPoint(point, arrived); });
+    After(kPauseBeforeCentring, [=, this] {
+      if (camera) camera->CenterOnPoint(point, arrived);
+    });
   });
 }
 
@@ -84,8 +90,10 @@ void IMapControls::removeAdHocPoint(const std::string& ident) {
 
 void IMapControls::renderAdminPois(const std::vector<AmenityPtr>& apois) {
   for (const AmenityPtr& amenity : apois) {
-    AddAmenityMarker(*amenity, amenity->FloorPosition(), [amenity] {
-      const auto& menu = MenuController::Instance;
+    // The start-up controller may come with a later scene than the map's.
+    AddAmenityMarker(*amenity, amenity->FloorPosition(), [self = Handle(this), amenity] {
+      const Handle<MenuController> menu =
+          self && self->menuController ? self->menuController : MenuController::Instance;
       return amenity->title(menu ? menu->languageSelected : "en").value_or("");
     });
   }
@@ -115,19 +123,29 @@ void IMapControls::renderKiosk(const KioskLocation& kl) {
 void IMapControls::highlightZone(std::vector<QvxLatLng> points, QvxLatLng pt, const QvxFloor& floor,
                                  Color color, Action callback) {
   const Vec3 point = Labels().plotGPSPoint(pt.latitude, pt.longitude, true);
-  const Action highlight = [=, number = floor.position] {
-    Highlighter().highlightZone(points, color, number);
+  const Action highlight = [=, this, number = floor.position] {
+    if (zoneHighlighter) zoneHighlighter->highlightZone(points, color, number);
     RunIfSet(callback);
   };
-  transitionToFloor(floor.position, [=] { MapCamera().enableTopDownDetatch(point, highlight); });
+  transitionToFloor(floor.position, [=, this] {
+    if (camera) camera->enableTopDownDetatch(point, highlight);
+  });
 }
 
-void IMapControls::removeZoneHighlight() { Highlighter().disableEffect(); }
-void IMapControls::enableTopDown(Action act) { MapCamera().enableTopDownDetatch(std::move(act)); }
-void IMapControls::returnToPerspective() { MapCamera().returnToPerspective(); }
+void IMapControls::removeZoneHighlight() {
+  if (zoneHighlighter) zoneHighlighter->disableEffect();
+}
+
+void IMapControls::enableTopDown(Action act) {
+  if (camera) camera->enableTopDownDetatch(std::move(act));
+}
+
+void IMapControls::returnToPerspective() {
+  if (camera) camera->returnToPerspective();
+}
 
 void IMapControls::rotateCameraToYDeg(float deg, Action act) {
-  MapCamera().SetCameraYRotation(deg, std::move(act));
+  if (camera) camera->SetCameraYRotation(deg, std::move(act));
 }
 
 }  // namespace guide
