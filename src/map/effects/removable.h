@@ -3,6 +3,7 @@
 #include <map>
 
 #include "core/guide.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 
 namespace guide {
@@ -24,6 +25,7 @@ class Removable_Trigger : public Component {
   bool iconActive = true;
   Action mDelegate;
   Vec3 restScale{1}, restPosition{0};
+  Handle<Camera> cam;
   Handle<Node> outerRing;
 
  protected:
@@ -78,6 +80,7 @@ class ThenAndNow : public Component {
   void toggleThenAndNow();
 
   int objShowingIndex = 0;
+  Handle<Node> RemovableTrigger;
   std::vector<Handle<Node>> swapableGroups;
   const Shader* solidShader = Shader::Find("Mobile/Diffuse");
   const Shader* crossFadeShader = Shader::Find("Transparent/Diffuse");
