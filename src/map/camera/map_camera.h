@@ -28,6 +28,8 @@ class Tarvelon_Camera : public Component {
   static constexpr float INDOORS_X_ANGLE = 63;
 
   static inline Handle<Tarvelon_Camera> Instance;
+  // The same component, for the developer aids.
+  static inline Handle<Tarvelon_Camera> self;
   // The height between MIN_SCROLL and MAX_SCROLL, 0 to 1.
   static inline float& ZOOM_PERCENT = SceneStatic(0.0f);
   static inline bool& isTopDown = SceneStatic(false);
@@ -103,11 +105,13 @@ class Tarvelon_Camera : public Component {
   float ANIMATED_ZOOM_DURATION_MS = 650;
   Handle<DepthOfField> FloorSelectorEffect;
   Box2 bound, originalBound;
+  Handle<Node> selfC;
   Handle<Collider> FloorSelectorCollider;
   Event<> OnFollowMeModeEnabled;
   // The circle, in x and z, that the camera's aim stays within.
   Vec2 bounds_center{0};
   float radius = 0;
+  LayerMask groundMask = 0;
   Handle<UserAnnotation> userAnnotation;
   Handle<FloorManager> floorManager;
   Handle<POI_Manager> poiManager;
