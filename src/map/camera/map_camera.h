@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/guide.h"
+#include "ui/kit/style.h"
 
 namespace engine {
 class Collider;
@@ -34,6 +35,12 @@ class Tarvelon_Camera : public Component {
   static inline float& ZOOM_PERCENT = SceneStatic(0.0f);
   static inline bool& isTopDown = SceneStatic(false);
   static inline bool& isTopDownDetached = SceneStatic(false);
+
+  // How the developer buttons look.
+  struct Skin {
+    Color background = kWash;
+    TextStyle text = kButtonText;
+  };
 
   struct Move {
     float milliseconds = 0;
@@ -104,6 +111,7 @@ class Tarvelon_Camera : public Component {
   float RELATIVE_MIN_SCROLL = 0, RELATIVE_MAX_SCROLL = 0;
   float ANIMATED_ZOOM_DURATION_MS = 650;
   Handle<DepthOfField> FloorSelectorEffect;
+  Skin skin;
   Box2 bound, originalBound;
   Handle<Node> selfC;
   Handle<Collider> FloorSelectorCollider;
