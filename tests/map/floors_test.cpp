@@ -1,3 +1,5 @@
+#include "map/hints/instructional_text.h"
+#include "map/hints/progress_bar.h"
 #include "map/map_controls.h"
 #include "support/map_test.h"
 
@@ -88,6 +90,30 @@ TEST_F(Floors, OneThatIsCalledBackWhileSlidingAwayStays) {
   EXPECT_TRUE(ground.node().active_self());
   EXPECT_EQ(ground.node().position(), ground.FloorSelectorPosition);
   EXPECT_TRUE(Sees("Library"));
+}
+
+TEST_F(Floors, EachHintIsShownOnceAndTheBarShrinksAsItFills) {
+  using enum InstructionalTextType;
+  auto& hint = *FindComponent<ScreenSpaceInstructionalText>();
+  const auto show = [&](InstructionalTextType type) {
+    hint.ShowTextType(type);
+    Play("wait 1.2");
+    return hint.textCmp->text();
+  };
+  EXPECT_EQ(show(TapFloorToZoomIn), "TAP FLOOR TO ZOOM IN");
+  EXPECT_FALSE(hint.CurrentTextHasBeenRead());
+  EXPECT_EQ(show(ZoomOutToGoBackToBuilding), "ZOOM OUT TO GO BACK");
+  EXPECT_FALSE(hint.CurrentTextHasBeenRead()) << "each hint is counted on its own";
+  EXPECT_EQ(show(TapFloorToZoomIn), "");
+  EXPECT_TRUE(hint.CurrentTextHasBeenRead());
+
+  auto& bar = *FindComponent<ScreenSpaceProgressBar>();
+  const float full_width = Screen().size().x / Screen().dpi * 72;
+  bar.SetProgress(0.25f, true, false);
+  EXPECT_NEAR(Rect::Of(bar.node()).size_delta().x, 0.75f * full_width, 0.01f);
+  bar.SetProgress(1.5f, true, false);
+  EXPECT_EQ(Rect::Of(bar.node()).size_delta().x, 0) << "no wider than nothing";
+  EXPECT_EQ(bar.progressBar->color, kClear) << "a full bar goes at once, without a fade";
 }
 
 // Where the map starts, the floor asked for, and whether the answer comes without a move.
