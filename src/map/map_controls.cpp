@@ -52,7 +52,7 @@ void IMapControls::transitionToFloor(int floor, Action callback) {
 
 void IMapControls::centerOnPoint(float lat, float lng, int floor, std::string ident, bool addMarker,
                                  Action callback) {
-  const Vec3 point = Labels().plotGPSPoint(lat, lng, true);
+  const Vec3 point = exploreLogic->plotGPSPoint(lat, lng, true);
   const Action arrived = [=, this] {
     if (addMarker) renderAdHocPoi("ic_map_poi", ident, lat, lng, floor, nullptr);
     RunIfSet(callback);
@@ -66,26 +66,26 @@ void IMapControls::centerOnPoint(float lat, float lng, int floor, std::string id
 
 void IMapControls::renderAdHocPoi(std::string_view path, std::string identifier, float lat,
                                   float lng, int floor, Action onTapAction) {
-  Labels().displayAdHocPoi(Resources::Load<Texture>(path), std::move(identifier), lat, lng, floor,
-                           std::move(onTapAction));
+  exploreLogic->displayAdHocPoi(Resources::Load<Texture>(path), std::move(identifier), lat, lng,
+                                floor, std::move(onTapAction));
 }
 
 void IMapControls::renderAdHocPoiWithSize(std::string_view path, std::string identifier, float lat,
                                           float lng, int floor, float size, Action onTapAction) {
-  Labels().displayAdHocPoiWithSize(Resources::Load<Texture>(path), std::move(identifier), lat, lng,
-                                   floor, size, std::move(onTapAction));
+  exploreLogic->displayAdHocPoiWithSize(Resources::Load<Texture>(path), std::move(identifier), lat,
+                                        lng, floor, size, std::move(onTapAction));
 }
 
 void IMapControls::renderNearbyPOI(float lat, float lng, int floor, Color c, float size,
                                    std::string ident, int number, Action onTapAction) {
   nearbyMat->SetColor("_Color", c);
   nearbyMat->SetFloat("_Alpha", 1);
-  Labels().displayAdHocPoiWithMaterialWithNumber(nearbyMat, std::move(ident), lat, lng, floor, size,
-                                                 number, std::move(onTapAction));
+  exploreLogic->displayAdHocPoiWithMaterialWithNumber(nearbyMat, std::move(ident), lat, lng, floor,
+                                                      size, number, std::move(onTapAction));
 }
 
 void IMapControls::removeAdHocPoint(const std::string& ident) {
-  if (ExploreLogic::Instance) Labels().removeAdHocPoi(ident);
+  if (exploreLogic) exploreLogic->removeAdHocPoi(ident);
 }
 
 void IMapControls::renderAdminPois(const std::vector<AmenityPtr>& apois) {
@@ -113,8 +113,9 @@ void IMapControls::renderAdminWithContent(const PoiPtr& admin, Action onTapActio
 }
 
 void IMapControls::renderKiosk(const KioskLocation& kl) {
-  const Node* marker = Labels().displayAdHocPoi(Resources::Load<Texture>("Materials/ic_location"),
-                                                "Kiosk_POI", kl.lat, kl.lng, kl.floor, nullptr);
+  const Node* marker =
+      exploreLogic->displayAdHocPoi(Resources::Load<Texture>("Materials/ic_location"), "Kiosk_POI",
+                                    kl.lat, kl.lng, kl.floor, nullptr);
   if (!marker || !WayfindingLogic::Instance) return;
   Node& start = WayfindingLogic::Instance->node();
   start.SetPosition({marker->position().x, start.position().y, marker->position().z});
@@ -122,7 +123,7 @@ void IMapControls::renderKiosk(const KioskLocation& kl) {
 
 void IMapControls::highlightZone(std::vector<QvxLatLng> points, QvxLatLng pt, const QvxFloor& floor,
                                  Color color, Action callback) {
-  const Vec3 point = Labels().plotGPSPoint(pt.latitude, pt.longitude, true);
+  const Vec3 point = exploreLogic->plotGPSPoint(pt.latitude, pt.longitude, true);
   const Action highlight = [=, this, number = floor.position] {
     if (zoneHighlighter) zoneHighlighter->highlightZone(points, color, number);
     RunIfSet(callback);
