@@ -87,12 +87,16 @@ void DeveloperAids::BuildWayfindingNodes() {
 void DeveloperAids::BuildButtons(Node& root) {
   const View canvas = AsCanvas(root, kAboveEverything);
   const Vec2 size = Vec2(1, Screen().size().y / Screen().size().x) * kCanvasWidth * kButtonShare;
+  const Tarvelon_Camera::Skin& skin = Tarvelon_Camera::Instance->skin;
   const auto add = [&](const char* caption, Vec2 corner, float column, Action action) -> Node& {
     const Vec2 inward = 1.0f - 2.0f * corner;
     const Vec2 offset = inward * kButtonMargin + Vec2(column * (size.x + kButtonMargin), 0);
-    const View button =
-        canvas.Box(caption).Size(size.x, size.y).Pin(corner, offset).Background(kWash).Corners();
-    button.Label(caption, kButtonText).Fill().Centered();
+    const View button = canvas.Box(caption)
+                            .Size(size.x, size.y)
+                            .Pin(corner, offset)
+                            .Background(skin.background)
+                            .Corners();
+    button.Label(caption, skin.text).Fill().Centered();
     return button.OnClick(this, std::move(action)).node();
   };
   const Handle<Tarvelon_Camera> camera = Tarvelon_Camera::Instance;

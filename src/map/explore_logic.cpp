@@ -13,9 +13,8 @@ namespace {
 
 constexpr float kPlotFromHeight = 500;
 
-GPSReferencePoint* FindReference(std::string_view name) {
-  const Node* node = FindNode(name);
-  return node ? node->Get<GPSReferencePoint>() : nullptr;
+GPSReferencePoint* ReferenceOn(const Node* object) {
+  return object ? object->Get<GPSReferencePoint>() : nullptr;
 }
 
 float Difference(const SerializableDecimal& a, const SerializableDecimal& b) {
@@ -25,7 +24,7 @@ float Difference(const SerializableDecimal& a, const SerializableDecimal& b) {
 }  // namespace
 
 void ExploreLogic::Awake() {
-  Instance = this;
+  Instance = self = this;
   poi_parent = CreateNode("Points Of Interest");
   poi_parent->Add<POIVisibilityManager>();
   floorManager = FindComponent<FloorManager>();
@@ -33,8 +32,10 @@ void ExploreLogic::Awake() {
 
 void ExploreLogic::Start() {
   MapConfigurations::CurrentScene = Scene::Current().name();
-  gpsReferencePoint1Obj = FindReference("GPSReferencePoint1");
-  gpsReferencePoint2Obj = FindReference("GPSReferencePoint2");
+  gpsReferencePoint1 = FindNode("GPSReferencePoint1");
+  gpsReferencePoint2 = FindNode("GPSReferencePoint2");
+  gpsReferencePoint1Obj = ReferenceOn(gpsReferencePoint1);
+  gpsReferencePoint2Obj = ReferenceOn(gpsReferencePoint2);
   InitializeMap();
   if (DEBUG_MODE) node().Add<DeveloperAids>();
   if (auto* wayfinding = FindComponent<WayfindingLogic>()) kioskList.emplace_back(wayfinding);

@@ -22,6 +22,8 @@ class ZoneLabel;
 class ExploreLogic : public Component {
  public:
   static inline Handle<ExploreLogic> Instance;
+  // The same component, for the developer loaders.
+  static inline Handle<ExploreLogic> self;
   static inline bool& DEBUG_MODE = SceneStatic(false);
   static inline bool& TourModeEnabled = SceneStatic(false);
   static inline auto& TourPoiList = SceneStatic<std::vector<int>>();
@@ -92,6 +94,7 @@ class ExploreLogic : public Component {
   Handle<FloorManager> floorManager;
   float xUnitsPerLongitude = 0;
   float zUnitsPerLatitude = 0;
+  Handle<Node> gpsReferencePoint1, gpsReferencePoint2;
   Handle<GPSReferencePoint> gpsReferencePoint1Obj, gpsReferencePoint2Obj;
 
   std::vector<Handle<POILabel>> poiList;

@@ -1,5 +1,6 @@
 #include "map/geo_reference.h"
 
+#include "engine/render/camera.h"
 #include "map/explore_logic.h"
 
 namespace guide {
@@ -44,8 +45,15 @@ void SerializableDecimal::OnAfterDeserialize() {
            .negative = data[3] < 0};
 }
 
+void GPSLocator::Awake() {
+  if (const Camera* camera = Camera::Main()) el = camera->node().Get<ExploreLogic>();
+  // A scene made by hand may keep its map elsewhere.
+  if (!el) el = ExploreLogic::Instance;
+}
+
 void GPSLocator::Update() {
-  const Vec2 place = ExploreLogic::Instance->GPSFromWorldPos(node().position());
+  if (!el) return;
+  const Vec2 place = el->GPSFromWorldPos(node().position());
   Latitude = place.x;
   Longitude = place.y;
   LocationString = fmt::format(R"(lon="{:.6f}" lat="{:.6f}")", Longitude, Latitude);

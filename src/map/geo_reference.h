@@ -4,6 +4,8 @@
 
 namespace guide {
 
+class ExploreLogic;
+
 // An exact decimal number: a magnitude of up to 96 bits over a power of ten up to 28.
 struct Decimal {
   __extension__ using Magnitude = unsigned __int128;
@@ -40,8 +42,10 @@ class GPSLocator : public Component {
   double Latitude = 0;
   double Longitude = 0;
   std::string LocationString;
+  Handle<ExploreLogic> el;
 
  protected:
+  void Awake() override;
   void Update() override;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/scene/resources.h"
 #include "map/camera/map_camera.h"
 #include "map/explore_logic.h"
+#include "map/floors/floor_manager.h"
 #include "map/floors/floor_transition.h"
 #include "map/labels/markers.h"
 #include "map/zone_highlighter.h"
@@ -16,8 +17,6 @@ namespace {
 constexpr Seconds kPauseBeforeCentring = 0.5f;
 
 ExploreLogic& Labels() { return *ExploreLogic::Instance; }
-Tarvelon_Camera& MapCamera() { return *Tarvelon_Camera::Instance; }
-ZoneHighlighter& Highlighter() { return *Handle(FindComponent<ZoneHighlighter>()); }
 
 }  // namespace
 
@@ -36,10 +35,15 @@ void AddAmenityMarker(const QvxAdminPoi& amenity, int floor, std::function<std::
 void IMapControls::Awake() {
   Instance = this;
   nearbyMat = CopyOf(Resources::Load<Material>("Materials/poi_bubble_nearby_mobile"));
+  floorManager = FindComponent<FloorManager>();
+  camera = FindComponent<Tarvelon_Camera>();
+  exploreLogic = FindComponent<ExploreLogic>();
+  zoneHighlighter = FindComponent<ZoneHighlighter>();
+  menuController = FindComponent<MenuController>();
 }
 
 Routine IMapControls::TransitionToFloor(int floor, Action finishedCallback) {
-  return BringMapToFloor(this, floor, 0, std::move(finishedCallback));
+  return BringMapToFloor(this, floor, 0, true, std::move(finishedCallback));
 }
 
 void IMapControls::transitionToFloor(int floor, Action callback) {
@@ -48,44 +52,48 @@ void IMapControls::transitionToFloor(int floor, Action callback) {
 
 void IMapControls::centerOnPoint(float lat, float lng, int floor, std::string ident, bool addMarker,
                                  Action callback) {
-  const Vec3 point = Labels().plotGPSPoint(lat, lng, true);
+  const Vec3 point = exploreLogic->plotGPSPoint(lat, lng, true);
   const Action arrived = [=, this] {
     if (addMarker) renderAdHocPoi("ic_map_poi", ident, lat, lng, floor, nullptr);
     RunIfSet(callback);
   };
   transitionToFloor(floor, [=, this] {
-    After(kPauseBeforeCentring, [=] { MapCamera().CenterOnPoint(point, arrived); });
+    After(kPauseBeforeCentring, [=, this] {
+      if (camera) camera->CenterOnPoint(point, arrived);
+    });
   });
 }
 
 void IMapControls::renderAdHocPoi(std::string_view path, std::string identifier, float lat,
                                   float lng, int floor, Action onTapAction) {
-  Labels().displayAdHocPoi(Resources::Load<Texture>(path), std::move(identifier), lat, lng, floor,
-                           std::move(onTapAction));
+  exploreLogic->displayAdHocPoi(Resources::Load<Texture>(path), std::move(identifier), lat, lng,
+                                floor, std::move(onTapAction));
 }
 
 void IMapControls::renderAdHocPoiWithSize(std::string_view path, std::string identifier, float lat,
                                           float lng, int floor, float size, Action onTapAction) {
-  Labels().displayAdHocPoiWithSize(Resources::Load<Texture>(path), std::move(identifier), lat, lng,
-                                   floor, size, std::move(onTapAction));
+  exploreLogic->displayAdHocPoiWithSize(Resources::Load<Texture>(path), std::move(identifier), lat,
+                                        lng, floor, size, std::move(onTapAction));
 }
 
 void IMapControls::renderNearbyPOI(float lat, float lng, int floor, Color c, float size,
                                    std::string ident, int number, Action onTapAction) {
   nearbyMat->SetColor("_Color", c);
   nearbyMat->SetFloat("_Alpha", 1);
-  Labels().displayAdHocPoiWithMaterialWithNumber(nearbyMat, std::move(ident), lat, lng, floor, size,
-                                                 number, std::move(onTapAction));
+  exploreLogic->displayAdHocPoiWithMaterialWithNumber(nearbyMat, std::move(ident), lat, lng, floor,
+                                                      size, number, std::move(onTapAction));
 }
 
 void IMapControls::removeAdHocPoint(const std::string& ident) {
-  if (ExploreLogic::Instance) Labels().removeAdHocPoi(ident);
+  if (exploreLogic) exploreLogic->removeAdHocPoi(ident);
 }
 
 void IMapControls::renderAdminPois(const std::vector<AmenityPtr>& apois) {
   for (const AmenityPtr& amenity : apois) {
-    AddAmenityMarker(*amenity, amenity->FloorPosition(), [amenity] {
-      const auto& menu = MenuController::Instance;
+    // The start-up controller may come with a later scene than the map's.
+    AddAmenityMarker(*amenity, amenity->FloorPosition(), [self = Handle(this), amenity] {
+      const Handle<MenuController> menu =
+          self && self->menuController ? self->menuController : MenuController::Instance;
       return amenity->title(menu ? menu->languageSelected : "en").value_or("");
     });
   }
@@ -105,8 +113,9 @@ void IMapControls::renderAdminWithContent(const PoiPtr& admin, Action onTapActio
 }
 
 void IMapControls::renderKiosk(const KioskLocation& kl) {
-  const Node* marker = Labels().displayAdHocPoi(Resources::Load<Texture>("Materials/ic_location"),
-                                                "Kiosk_POI", kl.lat, kl.lng, kl.floor, nullptr);
+  const Node* marker =
+      exploreLogic->displayAdHocPoi(Resources::Load<Texture>("Materials/ic_location"), "Kiosk_POI",
+                                    kl.lat, kl.lng, kl.floor, nullptr);
   if (!marker || !WayfindingLogic::Instance) return;
   Node& start = WayfindingLogic::Instance->node();
   start.SetPosition({marker->position().x, start.position().y, marker->position().z});
@@ -114,20 +123,30 @@ void IMapControls::renderKiosk(const KioskLocation& kl) {
 
 void IMapControls::highlightZone(std::vector<QvxLatLng> points, QvxLatLng pt, const QvxFloor& floor,
                                  Color color, Action callback) {
-  const Vec3 point = Labels().plotGPSPoint(pt.latitude, pt.longitude, true);
-  const Action highlight = [=, number = floor.position] {
-    Highlighter().highlightZone(points, color, number);
+  const Vec3 point = exploreLogic->plotGPSPoint(pt.latitude, pt.longitude, true);
+  const Action highlight = [=, this, number = floor.position] {
+    if (zoneHighlighter) zoneHighlighter->highlightZone(points, color, number);
     RunIfSet(callback);
   };
-  transitionToFloor(floor.position, [=] { MapCamera().enableTopDownDetatch(point, highlight); });
+  transitionToFloor(floor.position, [=, this] {
+    if (camera) camera->enableTopDownDetatch(point, highlight);
+  });
 }
 
-void IMapControls::removeZoneHighlight() { Highlighter().disableEffect(); }
-void IMapControls::enableTopDown(Action act) { MapCamera().enableTopDownDetatch(std::move(act)); }
-void IMapControls::returnToPerspective() { MapCamera().returnToPerspective(); }
+void IMapControls::removeZoneHighlight() {
+  if (zoneHighlighter) zoneHighlighter->disableEffect();
+}
+
+void IMapControls::enableTopDown(Action act) {
+  if (camera) camera->enableTopDownDetatch(std::move(act));
+}
+
+void IMapControls::returnToPerspective() {
+  if (camera) camera->returnToPerspective();
+}
 
 void IMapControls::rotateCameraToYDeg(float deg, Action act) {
-  MapCamera().SetCameraYRotation(deg, std::move(act));
+  if (camera) camera->SetCameraYRotation(deg, std::move(act));
 }
 
 }  // namespace guide

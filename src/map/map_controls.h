@@ -5,6 +5,12 @@
 
 namespace guide {
 
+class ExploreLogic;
+class FloorManager;
+class MenuController;
+class Tarvelon_Camera;
+class ZoneHighlighter;
+
 // What screens use to move the map and to put markers on it. Every callback is optional.
 class IMapControls : public Component {
  public:
@@ -39,6 +45,11 @@ class IMapControls : public Component {
   void rotateCameraToYDeg(float deg, Action act);
   void setZoom(float /*zoomPrecent*/) {}
 
+  Handle<FloorManager> floorManager;
+  Handle<Tarvelon_Camera> camera;
+  Handle<ExploreLogic> exploreLogic;
+  Handle<ZoneHighlighter> zoneHighlighter;
+  Handle<MenuController> menuController;
   MaterialPtr nearbyMat;
 
  protected:

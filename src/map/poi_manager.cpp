@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "map/explore_logic.h"
+#include "map/floors/floor_manager.h"
 #include "map/labels/poi_label.h"
 #include "map/labels/zone_label.h"
 
@@ -29,6 +30,12 @@ bool IsObstructed(const POILabel& label, const Camera& camera) {
 }
 
 }  // namespace
+
+void POI_Manager::Awake() {
+  Instance = this;
+  mainCam = FindNode("Tarvelon_Camera");
+  floorManager = FindComponent<FloorManager>();
+}
 
 void POI_Manager::setupPOIManager(std::vector<Handle<POILabel>> labels) {
   poiList = std::move(labels);

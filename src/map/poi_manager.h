@@ -7,6 +7,7 @@
 
 namespace guide {
 
+class FloorManager;
 class POILabel;
 
 // Knows every POI's label, and keeps at most one of them selected.
@@ -30,11 +31,13 @@ class POI_Manager : public Component {
 
   std::vector<Handle<POILabel>> poiList;
   Handle<POILabel> currentPOI;
+  Handle<Node> mainCam;
   bool canAutoExpand = true;
+  Handle<FloorManager> floorManager;
   std::unordered_map<PoiPtr, Handle<POILabel>> POILabelMap;
 
  protected:
-  void Awake() override { Instance = this; }
+  void Awake() override;
 
  private:
   POILabel* FindClosestPoi(Vec3 aim) const;

@@ -53,6 +53,8 @@ void MapRootVisibilityManager::ShowAllMapIcons(bool) {
   if (UISlowSpeedWarning::Instance) UISlowSpeedWarning::Instance->hideBanner();
 }
 
+// Added to, not replaced: a second cover in a row finds nothing shown, and the labels that the
+// first put away must still come back.
 void POIVisibilityManager::HideAllMapIcons(bool) {
   for (Node* label : node().children()) {
     if (!label->active_in_scene()) continue;

@@ -1,3 +1,6 @@
+#include "map/hints/instructional_text.h"
+#include "map/hints/progress_bar.h"
+#include "map/map_controls.h"
 #include "support/map_test.h"
 
 namespace guide {
@@ -88,6 +91,70 @@ TEST_F(Floors, OneThatIsCalledBackWhileSlidingAwayStays) {
   EXPECT_EQ(ground.node().position(), ground.FloorSelectorPosition);
   EXPECT_TRUE(Sees("Library"));
 }
+
+TEST_F(Floors, EachHintIsShownOnceAndTheBarShrinksAsItFills) {
+  using enum InstructionalTextType;
+  auto& hint = *FindComponent<ScreenSpaceInstructionalText>();
+  const auto show = [&](InstructionalTextType type) {
+    hint.ShowTextType(type);
+    Play("wait 1.2");
+    return hint.textCmp->text();
+  };
+  EXPECT_EQ(show(TapFloorToZoomIn), "TAP FLOOR TO ZOOM IN");
+  EXPECT_FALSE(hint.CurrentTextHasBeenRead());
+  EXPECT_EQ(show(ZoomOutToGoBackToBuilding), "ZOOM OUT TO GO BACK");
+  EXPECT_FALSE(hint.CurrentTextHasBeenRead()) << "each hint is counted on its own";
+  EXPECT_EQ(show(TapFloorToZoomIn), "");
+  EXPECT_TRUE(hint.CurrentTextHasBeenRead());
+
+  auto& bar = *FindComponent<ScreenSpaceProgressBar>();
+  const float full_width = Screen().size().x / Screen().dpi * 72;
+  bar.SetProgress(0.25f, true, false);
+  EXPECT_NEAR(Rect::Of(bar.node()).size_delta().x, 0.75f * full_width, 0.01f);
+  bar.SetProgress(1.5f, true, false);
+  EXPECT_EQ(Rect::Of(bar.node()).size_delta().x, 0) << "no wider than nothing";
+  EXPECT_EQ(bar.progressBar->color, kClear) << "a full bar goes at once, without a fade";
+}
+
+// Where the map starts, the floor asked for, and whether the answer comes without a move.
+struct Transition {
+  int from;
+  int to;
+  bool at_once;
+};
+
+constexpr int kSelector = FloorManager::NO_FLOOR_FLOOR_MANAGER_VISIBLE;
+constexpr int kOutdoors = FloorManager::NO_FLOOR;
+
+class FloorControls : public support::MapTest, public testing::WithParamInterface<Transition> {};
+
+TEST_P(FloorControls, ReachTheFloorAskedForFromAnyStateAndAnswerOnce) {
+  const auto [from, to, at_once] = GetParam();
+  if (from == kSelector) {
+    floors().ToggleFloorSelector();
+    Play("wait 3");
+  } else if (from != kOutdoors) {
+    ShowFloor(from);
+  }
+  ASSERT_EQ(floors().currentFloor, from);
+
+  int answers = 0;
+  IMapControls::Instance->transitionToFloor(to, [&answers] { ++answers; });
+  EXPECT_EQ(answers, at_once ? 1 : 0);
+  Play("wait 6");
+  EXPECT_EQ(answers, 1);
+  EXPECT_EQ(floors().currentFloor, to);
+  EXPECT_EQ(FloorManager::FloorIsIsolated, to != kOutdoors);
+  EXPECT_FALSE(FloorManager::FloorSelectorEnabled);
+  EXPECT_FALSE(camera().isAnimatingTransition);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FloorControls,
+                         testing::Values(Transition{kOutdoors, kOutdoors, true},
+                                         Transition{kOutdoors, 2, false},
+                                         Transition{kSelector, kOutdoors, false},
+                                         Transition{kSelector, 1, false}, Transition{1, 1, true},
+                                         Transition{1, 2, false}, Transition{1, kOutdoors, false}));
 
 }  // namespace
 }  // namespace guide

@@ -23,7 +23,9 @@ std::optional<RayHit> CastAtGround(const Ray& ray) {
 }  // namespace
 
 void Tarvelon_Camera::Awake() {
-  Instance = this;
+  Instance = self = this;
+  selfC = &node();
+  groundMask = Layer("Ground");
   floorManager = node().Get<FloorManager>();
   progressBar = FindComponent<ScreenSpaceProgressBar>();
   poiManager = FindComponent<POI_Manager>();

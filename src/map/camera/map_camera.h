@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/guide.h"
+#include "ui/kit/style.h"
 
 namespace engine {
 class Collider;
@@ -28,10 +29,18 @@ class Tarvelon_Camera : public Component {
   static constexpr float INDOORS_X_ANGLE = 63;
 
   static inline Handle<Tarvelon_Camera> Instance;
+  // The same component, for the developer aids.
+  static inline Handle<Tarvelon_Camera> self;
   // The height between MIN_SCROLL and MAX_SCROLL, 0 to 1.
   static inline float& ZOOM_PERCENT = SceneStatic(0.0f);
   static inline bool& isTopDown = SceneStatic(false);
   static inline bool& isTopDownDetached = SceneStatic(false);
+
+  // How the developer buttons look.
+  struct Skin {
+    Color background = kWash;
+    TextStyle text = kButtonText;
+  };
 
   struct Move {
     float milliseconds = 0;
@@ -102,12 +111,15 @@ class Tarvelon_Camera : public Component {
   float RELATIVE_MIN_SCROLL = 0, RELATIVE_MAX_SCROLL = 0;
   float ANIMATED_ZOOM_DURATION_MS = 650;
   Handle<DepthOfField> FloorSelectorEffect;
+  Skin skin;
   Box2 bound, originalBound;
+  Handle<Node> selfC;
   Handle<Collider> FloorSelectorCollider;
   Event<> OnFollowMeModeEnabled;
   // The circle, in x and z, that the camera's aim stays within.
   Vec2 bounds_center{0};
   float radius = 0;
+  LayerMask groundMask = 0;
   Handle<UserAnnotation> userAnnotation;
   Handle<FloorManager> floorManager;
   Handle<POI_Manager> poiManager;

@@ -41,7 +41,7 @@ float TurnToward(Quat rotation, int axis, float angle) {
 }  // namespace
 
 Routine Tarvelon_Camera::TransitionToFloor(int floor, Action finishedCallback) {
-  return BringMapToFloor(this, floor, kPauseInSelector, std::move(finishedCallback));
+  return BringMapToFloor(this, floor, kPauseInSelector, false, std::move(finishedCallback));
 }
 
 float Tarvelon_Camera::PerspectiveAngle() const {

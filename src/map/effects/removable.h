@@ -3,9 +3,14 @@
 #include <map>
 
 #include "core/guide.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 
 namespace guide {
+
+// What a tap on the scene's button or on a screen button sets off.
+using RemovableDelegate3D = Action;
+using UINextPressedDelegate = Action;
 
 // The round button in the scene that works a building effect. Child 0 is its arrow, child 1 a ring.
 class Removable_Trigger : public Component {
@@ -14,7 +19,7 @@ class Removable_Trigger : public Component {
   static Removable_Trigger& Find();
 
   void OnTap();
-  void setDelegate(Action del) { mDelegate = std::move(del); }
+  void setDelegate(RemovableDelegate3D del) { mDelegate = std::move(del); }
   void hover(bool on);
   void rotate();
   Routine rotateArrowOut() { return TurnArrowTo(180); }
@@ -22,8 +27,9 @@ class Removable_Trigger : public Component {
 
   bool facingUp = false;
   bool iconActive = true;
-  Action mDelegate;
+  RemovableDelegate3D mDelegate;
   Vec3 restScale{1}, restPosition{0};
+  Handle<Camera> cam;
   Handle<Node> outerRing;
 
  protected:
@@ -66,10 +72,10 @@ class Removable : public Component {
 // A screen button's way of working an effect.
 class RemovableUI : public Component {
  public:
-  void setDelegate(Action del) { mDelegate = std::move(del); }
+  void setDelegate(UINextPressedDelegate del) { mDelegate = std::move(del); }
   void buttonClick() { RunIfSet(mDelegate); }
 
-  Action mDelegate;
+  UINextPressedDelegate mDelegate;
 };
 
 // Its children are one place at different times; each tap on the trigger fades to the next.
@@ -78,6 +84,7 @@ class ThenAndNow : public Component {
   void toggleThenAndNow();
 
   int objShowingIndex = 0;
+  Handle<Node> RemovableTrigger;
   std::vector<Handle<Node>> swapableGroups;
   const Shader* solidShader = Shader::Find("Mobile/Diffuse");
   const Shader* crossFadeShader = Shader::Find("Transparent/Diffuse");

@@ -25,6 +25,7 @@ void Removable_Trigger::Awake() {
 }
 
 void Removable_Trigger::Start() {
+  cam = Camera::Main();
   restScale = node().local_scale();
   restPosition = node().local_position();
   outerRing = node().child(1);
@@ -37,7 +38,7 @@ void Removable_Trigger::OnEnable() {
 }
 
 void Removable_Trigger::Update() {
-  node().LookAt(Camera::Main()->node().position());
+  if (cam) node().LookAt(cam->node().position());
   const float zoom = Tarvelon_Camera::ZOOM_PERCENT;
   node().SetLocalScale(restScale * std::max(zoom, kSmallestZoom) * 2.0f);
 

@@ -13,8 +13,10 @@ void Rotate::Update() {
   node().SetRotation(Euler(angle));
 }
 
+void MarchingAntsAnimation::Start() { rend = node().Get<Drawable>(); }
+
 void MarchingAntsAnimation::Update() {
-  node().Require<Drawable>().material().texture_offset = {-Time::Now() * scrollSpeed, 0};
+  if (rend) rend->material().texture_offset = {-Time::Now() * scrollSpeed, 0};
 }
 
 void MatrixBlender::BlendToMatrix(const Mat4& target, Seconds duration) {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "core/guide.h"
+#include "engine/render/drawable.h"
 #include "engine/render/material.h"
 
 namespace engine {
+class TapGesture;
 class TransformGesture;
-}
+}  // namespace engine
 
 // Small components that a venue may place in its scene.
 namespace guide {
@@ -24,8 +26,10 @@ class Rotate : public Component {
 class MarchingAntsAnimation : public Component {
  public:
   float scrollSpeed = 1;
+  Handle<Drawable> rend;
 
  protected:
+  void Start() override;
   void Update() override;
 };
 
@@ -88,7 +92,11 @@ class BoundsVisualizer : public Component {
 };
 
 // These three do nothing; scenes may still name them.
-class DoubleTapBehavior : public Component {};
+class DoubleTapBehavior : public Component {
+ public:
+  Handle<TapGesture> gesture;
+  Handle<Node> mainCam;
+};
 class Follow_Cam : public Component {};
 class NegativeSpaceTouchDetector : public Component {};
 

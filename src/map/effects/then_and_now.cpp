@@ -17,7 +17,9 @@ void SetSubtreeAlpha(Node& group, float alpha) {
 }  // namespace
 
 void ThenAndNow::Start() {
-  Removable_Trigger::Find().setDelegate(WhileAlive(this, [this] { toggleThenAndNow(); }));
+  Removable_Trigger& trigger = Removable_Trigger::Find();
+  RemovableTrigger = &trigger.node();
+  trigger.setDelegate(WhileAlive(this, [this] { toggleThenAndNow(); }));
   for (Node* group : node().children()) swapableGroups.emplace_back(group);
 }
 

@@ -103,8 +103,13 @@ Vec3 WallCutout::GetForwardAxis() const {
   return FwdAxis == ForwardAxis::Y ? node().up() : node().forward();
 }
 
+void WallInfluencer::Awake() {
+  if (const Camera* camera = Camera::Main()) floorManager = camera->node().Get<FloorManager>();
+}
+
 void WallInfluencer::Update() {
-  const int floor = FloorManager::Instance->currentFloor;
+  if (!floorManager) return;
+  const int floor = floorManager->currentFloor;
   if (!FloorManager::IsRealFloor(floor)) return;
   const Vec3 aim =
       PointOf(Raycast(Camera::Main()->LookRay(), Layers({"Ground", "Floor_Collider"})));

@@ -6,6 +6,7 @@
 namespace guide {
 
 class FloorGroup;
+class FloorManager;
 
 // A wall that is see-through for as long as it is told so every frame. A solid one sleeps.
 class WallCutout : public Component {
@@ -52,7 +53,11 @@ class WallCutout : public Component {
 
 // Cuts away the walls around the point that the main camera looks at, on the floor in view.
 class WallInfluencer : public Component {
+ public:
+  Handle<FloorManager> floorManager;
+
  protected:
+  void Awake() override;
   void Update() override;
 };
 

@@ -161,8 +161,15 @@ Vec3 FloorGroup::ScreenPointGroundCollisionLocation(Vec2 screenPoint) const {
   return FloorMngr->SelectorPlaneHit(Camera::Main()->ScreenPointToRay(screenPoint));
 }
 
+void FloorSelectorRevealer::Awake() { floorManager = FindComponent<FloorManager>(); }
+
 void FloorSelectorRevealer::tappedHandler() {
-  if (FloorManager::Instance) FloorManager::Instance->RevealFloorSelector();
+  if (floorManager) floorManager->RevealFloorSelector();
+}
+
+void RoofEntity::Awake() {
+  originalPosition = targetPosition = node().position();
+  floorManager = FindComponent<FloorManager>();
 }
 
 void RoofEntity::AnimateRoofToInPosition() {
@@ -171,7 +178,8 @@ void RoofEntity::AnimateRoofToInPosition() {
 
 void RoofEntity::AnimateRoofToElevated() {
   if (roofState == RoofState::Elevated) return;
-  AnimateRoofToHeight(originalPosition.y + distaceMult * FloorManager::Instance->GetNumFloors());
+  const int floors = floorManager ? floorManager->GetNumFloors() : 0;
+  AnimateRoofToHeight(originalPosition.y + distaceMult * floors);
 }
 
 void RoofEntity::AnimateRoofToHeight(float height) { Move(height, RoofState::Elevated); }

@@ -76,6 +76,11 @@ class FloorGroup : public Component {
 class FloorSelectorRevealer : public Component {
  public:
   void tappedHandler();
+
+  Handle<FloorManager> floorManager;
+
+ protected:
+  void Awake() override;
 };
 
 // Lifts off while the floors are spread.
@@ -91,10 +96,11 @@ class RoofEntity : public Component {
   float distaceMult = 100;  // the rise per floor
   Vec3 originalPosition{0}, targetPosition{0};
   RoofState roofState = RoofState::InPosition;
+  Handle<FloorManager> floorManager;
   Seconds AnimationDuration = 1000;
 
  protected:
-  void Awake() override { originalPosition = targetPosition = node().position(); }
+  void Awake() override;
 
  private:
   void Move(float height, RoofState state);

@@ -4,13 +4,14 @@
 
 namespace guide {
 
-Routine BringMapToFloor(Handle<Component> host, int floor, Seconds pause, Action finished) {
+Routine BringMapToFloor(Handle<Component> host, int floor, Seconds pause, bool moveOtherFloors,
+                        Action finished) {
   constexpr Seconds kIsolationTime = 1;
   const Handle<FloorManager> floors = FloorManager::Instance;
   const bool isolated = FloorManager::FloorIsIsolated;
   const bool selecting = FloorManager::FloorSelectorEnabled;
   const Action isolate = [=] {
-    floors->IsolateFloor(floor, kIsolationTime, finished, false, isolated);
+    floors->IsolateFloor(floor, kIsolationTime, finished, moveOtherFloors && !isolated, isolated);
   };
 
   if (!floors || (isolated && floors->currentFloor == floor)) {

@@ -61,14 +61,17 @@ void ShowHint(InstructionalTextType type) {
 }
 
 void SceneInstructionalText::Awake() {
+  floorManager = FindComponent<FloorManager>();
   node().Add<ConstantSizer>();
   node().Add<FaceCameraAndHorizontallyAlign>();
   node().Require<Drawable>().material().render_queue = kLastQueue;
 }
 
-// By now the floor manager is awake, wherever it stands in the scene.
+// Once only: the hint is put away for good when the selector first opens.
 void SceneInstructionalText::Start() {
-  FloorManager::Instance->OnFloorSelectorEnabled.Add(this, &SceneInstructionalText::DisableThis);
+  if (floorManager) {
+    floorManager->OnFloorSelectorEnabled.Add(this, &SceneInstructionalText::DisableThis);
+  }
 }
 
 }  // namespace guide

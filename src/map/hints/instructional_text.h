@@ -7,6 +7,8 @@
 
 namespace guide {
 
+class FloorManager;
+
 enum class InstructionalTextType {
   TapFloorToZoomIn,
   ZoomOutToGoBackToFloorSelector,
@@ -49,6 +51,8 @@ class SceneInstructionalText : public Component {
  public:
   void EnableThis() { node().SetActive(true); }
   void DisableThis() { node().SetActive(false); }
+
+  Handle<FloorManager> floorManager;
 
  protected:
   void Awake() override;

@@ -55,8 +55,10 @@ void BoxLabel::Awake() {
   aux = box->Find("Aux");
   frame_ = quad->Get<Drawable>();
   icon_ = aux->Get<Drawable>();
-  poiTextMesh = Handle(box->Find("POI_Text"))->Get<Text3D>();
-  subtitleTextMesh = Handle(box->Find("Subtitle"))->Get<Text3D>();
+  textObj = box->Find("POI_Text");
+  subtitleObj = box->Find("Subtitle");
+  poiTextMesh = textObj->Get<Text3D>();
+  subtitleTextMesh = subtitleObj->Get<Text3D>();
 }
 
 void BoxLabel::Start() {
@@ -75,7 +77,7 @@ void BoxLabel::Start() {
   icon_->material().SetFloat("_ZTest", kDepthAlways);
   lineRenderer->material().SetFloat("_ZTest", kDepthLessOrEqual);
 
-  box->SetLocalScale(kZero);
+  box->SetLocalScale(zeroScale);
   ShowBoxParts(false);
   InitializeLayout();
   box->SetActive(true);

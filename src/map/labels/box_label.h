@@ -18,6 +18,8 @@ class BoxLabel : public MapLabel {
   static constexpr int TEXT_RENDER_QUEUE = 4031;
   static constexpr int SUBTEXT_RENDER_QUEUE = 4031;
   static constexpr int AUX_RENDER_QUEUE = 4031;
+  static constexpr Vec3 AUX_UNIT_SCALE{1, 1, -1};
+  static constexpr Vec3 zeroScale{0};
 
   // The frame's 16 vertices around an inner rectangle, in the order that the templates use.
   static MeshPtr NineSlice(Vec2 inner_half_size, Vec2 border);
@@ -32,7 +34,7 @@ class BoxLabel : public MapLabel {
   void Collapse();
   void SetToDefaults();
 
-  Handle<Node> box, quad, aux;
+  Handle<Node> box, quad, aux, textObj, subtitleObj;
   Handle<Text3D> poiTextMesh, subtitleTextMesh;
   Bounds textBounds;
   float destinationBoxScale = 0, currentBoxScaleFactor = 0;

@@ -20,6 +20,8 @@ constexpr float kFoldedScale = 0.5f;
 
 void POILabel::Awake() {
   BoxLabel::Awake();
+  // Found on creation, as a zone can open before a new label's first frame.
+  exploreLogic = ExploreLogic::Instance;
   poiBubble = node().Find("poi_bubble");
   StandardMaterial = poiBubble->Require<Drawable>().shared_material();
 }
@@ -40,7 +42,7 @@ void POILabel::Start() {
 
 Vec3 POILabel::RestPosition() const {
   if (Zone) return Zone->node().position();
-  return waypoint ? ExploreLogic::Instance->plotGPSPoint(*waypoint) : node().position();
+  return waypoint && exploreLogic ? exploreLogic->plotGPSPoint(*waypoint) : node().position();
 }
 
 void POILabel::RefreshVisibilityOnFloor() {
@@ -64,7 +66,7 @@ void POILabel::AnimateIn() {
   SetPartsActive(true);
   SetToDefaults();
   SetTarget(destinationBubbleScale, 1);
-  AnimateInTweener = FlyTo(ExploreLogic::Instance->plotGPSPoint(waypoint.value()) +
+  AnimateInTweener = FlyTo(exploreLogic->plotGPSPoint(waypoint.value()) +
                            kUp * MapConfigurations::getLabelHeightOffset())
                          .OnComplete([this] { isAnimating = false; });
 }

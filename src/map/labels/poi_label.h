@@ -8,6 +8,7 @@
 
 namespace guide {
 
+class ExploreLogic;
 class POI_Manager;
 class ZoneLabel;
 
@@ -64,6 +65,7 @@ class POILabel : public BoxLabel {
   Handle<Node> poiBubble;
   bool isAnimating = false;
   bool isOnTour = false, isVisited = false;
+  Handle<ExploreLogic> exploreLogic;
   PoiPtr PointOfInterest;
   Color HighlightColor = kBlack;
   Tween AnimateInTweener, AnimateOutTweener;
