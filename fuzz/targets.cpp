@@ -194,7 +194,7 @@ void TakeVenue(std::string_view data) {
   try {
     const Venue venue = Venue::Load(folder.path());
     Scene scene({});
-    BuildMapScene(venue);
+    BuildScene(SceneKind::kMap, venue);
     Insist(scene.errors().empty());
   } catch (const VenueError&) {
   }
