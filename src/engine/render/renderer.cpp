@@ -50,6 +50,8 @@ void Copy(GLuint from, GLuint to, glm::ivec2 size, GLbitfield buffers, glm::ivec
   glBindFramebuffer(GL_FRAMEBUFFER, to);
 }
 
+constexpr GLuint kWindow = 0;
+
 // A part of a framebuffer, in pixels from its bottom left.
 struct Part {
   glm::ivec2 at{0}, size{0};
@@ -129,7 +131,11 @@ class Renderer::Pipeline {
   void Resolve(const Camera& camera) {
     const DepthOfField* effect = camera.node().Get<DepthOfField>();
     if (!effect || !effect->enabled()) {
-      return Copy(smooth_->frame, target_, size_, GL_COLOR_BUFFER_BIT, part_.at);
+      if (target_ != kWindow) return Copy(smooth_->frame, target_, size_, GL_COLOR_BUFFER_BIT);
+      // Many samples go into one only within the same format, which the window's need not have.
+      const GLuint resolved = Picture(size_);
+      Copy(smooth_->frame, resolved, size_, GL_COLOR_BUFFER_BIT);
+      return Copy(resolved, kWindow, size_, GL_COLOR_BUFFER_BIT, part_.at);
     }
     if (!unblurred_) unblurred_.emplace(size_, true);
     if (!blur_pass_) blur_pass_.emplace();
@@ -160,8 +166,8 @@ int Renderer::draw_calls() const { return pipeline_->draw_calls; }
 void Renderer::DrawToWindow(const Box2& viewport) {
   const glm::ivec2 at(viewport.min), size = glm::max(glm::ivec2(viewport.size()), 1);
   const glm::ivec2 window = context_.drawable_size();
-  if (at != glm::ivec2(0) || size != window) Clear(0, kBlack, {.size = window});
-  pipeline_->Draw(0, {at, size});
+  if (at != glm::ivec2(0) || size != window) Clear(kWindow, kBlack, {.size = window});
+  pipeline_->Draw(kWindow, {at, size});
   context_.Present();
 }
 
