@@ -58,4 +58,8 @@ glm::ivec2 GlContext::window_size() const {
 
 void GlContext::Present() { SDL_GL_SwapWindow(native_->window.get()); }
 
+void GlContext::SetTitle(const std::string& title) {
+  SDL_SetWindowTitle(native_->window.get(), title.c_str());
+}
+
 }  // namespace engine

@@ -20,6 +20,7 @@ class GlContext {
   glm::ivec2 drawable_size() const;
   glm::ivec2 window_size() const;
   void Present();
+  void SetTitle(const std::string& title);
 
  private:
   struct Native;

@@ -19,8 +19,8 @@ constexpr std::chrono::microseconds kShortestFrame{16'000};
 // Sound is made a frame at a time, so the speaker is kept this far behind to bridge a slow one.
 constexpr size_t kCushionFrames = kOutputRate / 10;
 
-glm::ivec2 FittingSize() {
-  const Vec2 points = Screen().size() / kPixelsPerPoint;
+glm::ivec2 FittingSize(DeviceKind device) {
+  const Vec2 points = ScreenOf(device).size() / kPixelsPerPoint;
   SDL_Rect display{0, 0, 1920, 1080};
   SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) SDL_GetDisplayUsableBounds(0, &display);
@@ -29,10 +29,14 @@ glm::ivec2 FittingSize() {
 
 }  // namespace
 
-Window::Window(Session& session) : session_(session), keys_(session) {
-  auto context = std::make_unique<GlContext>(session.venue().settings.GUIDE_NAME, FittingSize());
-  context_ = context.get();
-  session.UseContext(std::move(context));
+std::unique_ptr<GlContext> Window::Open(DeviceKind device) {
+  return std::make_unique<GlContext>("", FittingSize(device));
+}
+
+Window::Window(Session& session, std::unique_ptr<GlContext> opened)
+    : session_(session), context_(opened.get()), keys_(session) {
+  context_->SetTitle(session.venue().settings.GUIDE_NAME);
+  session.UseContext(std::move(opened));
   session.device().url_opener = [](const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0) Log("[device] nothing opens {}", url);
   };

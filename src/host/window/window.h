@@ -10,7 +10,10 @@ namespace host {
 // The desktop window that stands in for the device: its screen, its speaker and its browser.
 class Window {
  public:
-  explicit Window(Session& session);
+  // The window, of a size that suits the device and the display. It may be opened while the
+  // session is still being made on another thread: each takes a while.
+  static std::unique_ptr<engine::GlContext> Open(DeviceKind device);
+  Window(Session& session, std::unique_ptr<engine::GlContext> opened);
   ~Window();
 
   // Takes the mouse and keys, and draws. False once the window is closed or the app has quit.
