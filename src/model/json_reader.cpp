@@ -45,6 +45,13 @@ T NumberOf(const nlohmann::json& json) {
 
 bool IsEmptyText(const nlohmann::json& json) { return json.is_string() && json == ""; }
 
+// The parser takes a NUL byte for the end of the text, and would accept whatever follows it.
+void RefuseNul(std::string_view text) {
+  const size_t nul = text.find('\0');
+  if (nul == std::string_view::npos) return;
+  throw std::runtime_error(fmt::format("it holds a NUL byte at offset {}", nul));
+}
+
 }  // namespace
 
 const nlohmann::json* JsonValue::Find(std::string_view key) const {
@@ -90,6 +97,7 @@ void Read(const JsonValue& value, bool& flag) {
 bool ReadJson(std::string_view text, std::string_view what,
               const std::function<void(const JsonValue&)>& read) {
   try {
+    RefuseNul(text);
     if (NestsTooDeep(text)) throw std::runtime_error("it is nested too deep");
     const nlohmann::json document = nlohmann::json::parse(text);
     read(JsonValue(document));

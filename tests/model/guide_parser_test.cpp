@@ -38,6 +38,7 @@ TEST_F(GuideParser, ReadsRenamedKeysAndTakesNullForMissing) {
 }
 
 TEST_F(GuideParser, RefusesWhatIsNoGuide) {
+  using namespace std::string_literals;
   std::string deep = R"({"zone":)";
   for (int i = 0; i < 100'000; ++i) deep += R"({"zones":[)";
   for (int i = 0; i < 100'000; ++i) deep += "]}";
@@ -50,6 +51,8 @@ TEST_F(GuideParser, RefusesWhatIsNoGuide) {
                                R"({"zone": {"id": 1e12}})",
                                R"({"zone": {"pois": {}}})",
                                R"({"zone": {)",
+                               R"({"zone": {}})"s + '\0' + "{}",
+                               R"({"zone": {}})"s + '\0',
                                deep + "}"};
   for (const std::string& json : cases) EXPECT_EQ(ParseGuide(json), nullptr) << json.substr(0, 40);
 }
@@ -60,6 +63,7 @@ TEST_F(GuideParser, AFeedIsABareArray) {
   EXPECT_EQ(feed->items[0].title, "Talk");
   EXPECT_EQ(feed->items[0].cost, 12.5f);
   EXPECT_FALSE(ParseExhibitionFeed(R"({"items": []})"));
+  EXPECT_FALSE(ParseEventFeed(std::string("[]\0[]", 5)));
 }
 
 }  // namespace
