@@ -8,7 +8,6 @@
 #include "device/system_permissions_manager.h"
 #include "engine/net/web_request.h"
 #include "model/guide_labels.h"
-#include "model/guide_parser.h"
 #include "ui/dialogs.h"
 
 namespace guide {
@@ -168,8 +167,7 @@ void ContentController::OfferRetry(const CheckPtr& check, const std::string& tit
 void ContentController::cleanUpPOIS() { ClearMapLabels(); }
 
 GuidePtr ContentController::retrieveMobileInterface() {
-  const auto json = ReadFile(ContentStore::OnDevice().guide_file());
-  return json ? ParseGuide(*json) : nullptr;
+  return GuideIn(ContentStore::OnDevice().content());
 }
 
 std::shared_ptr<KioskInterface> ContentController::retrieveKioskInterface() {

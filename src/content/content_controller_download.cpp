@@ -114,6 +114,8 @@ Routine ContentController::Unpack(CheckPtr check, std::string_view package) {
     // Should an earlier attempt have left files behind, they must not become part of this one.
     DeletePath(store.staging());
     co_await UnpackPackage(package, store.staging(), FreeBytes(store.staging()), report);
+    // Installed, it would replace the edition that works, and every later start would fail.
+    if (!GuideIn(store.staging())) throw std::runtime_error("its guide.json does not read");
     store.Install(*curentContntVersion);
   } catch (const std::runtime_error& error) {
     LogError("Cannot unpack the content: {}", error.what());

@@ -13,6 +13,8 @@ std::string GuideNamed(const std::string& name) {
   return R"({"zone": {}, "UUID": ")" + name + "\"}";
 }
 
+std::string Numbered(int n) { return fmt::format("Unable to Download Content[#000{}]", n); }
+
 class ContentCheckTest : public support::ContentTest {
  public:
   using ContentTest::device;
@@ -116,6 +118,31 @@ TEST_F(ContentCheckTest, AGuideKeptAfterAFailedUpdateShowsItsOwnPicturesOffline)
   EXPECT_TRUE(picture.value());
 }
 
+// A package that unpacks well but whose guide does not read must not replace the stored edition.
+class BadPackagedGuideTest : public ContentCheckTest,
+                             public testing::WithParamInterface<std::string> {};
+
+TEST_P(BadPackagedGuideTest, KeepsTheStoredEditionAndIsTriedAgain) {
+  StoreContent("old");
+  const support::Files stored_files = support::FilesIn(store.content());
+  site.Serve("/new.zip", {support::ZipOf({{"guide.json", GetParam()}, {"a.jpg", "a"}})});
+  Check();
+  Settle();
+  EXPECT_THAT(TextsShown(), testing::Contains(Numbered(5)));
+  EXPECT_EQ(support::FilesIn(store.content()), stored_files);
+  EXPECT_EQ(store.LoadVersion().value().endpoint, site.Url("/old.zip"));
+  EXPECT_EQ(ContentController::retrieveMobileInterface()->UUID, "stored");
+
+  const int package_requests = site.Requests("/new.zip");
+  Check();
+  Settle();
+  EXPECT_GT(site.Requests("/new.zip"), package_requests);
+}
+
+INSTANTIATE_TEST_SUITE_P(, BadPackagedGuideTest,
+                         testing::Values("{\"zone\": ", "[]", "{}",
+                                         GuideNamed("new") + std::string("\0{}", 3)));
+
 struct Outcome {
   const char* name;
   // The package on the device: none, "old", or "new", which is the one published.
@@ -127,8 +154,6 @@ struct Outcome {
 };
 
 void PrintTo(const Outcome& outcome, std::ostream* out) { *out << outcome.name; }
-
-std::string Numbered(int n) { return fmt::format("Unable to Download Content[#000{}]", n); }
 
 void AllIsWell(ContentCheckTest&) {}
 void ServiceIsDown(ContentCheckTest& t) { t.site.Serve(ContentSite::kRoot, {.status = 503}); }
