@@ -96,6 +96,7 @@ Routine ContentController::RunCheck(CheckPtr check) {
   SystemManager::Instance->setStatusBarVisible();
   check->progress(true, 1, "");
   content_check_complete = true;
+  check->waiting = false;
 }
 
 void ContentController::PrismicContentInfoReceived(const PrismicContentInfo& I) {
@@ -129,14 +130,21 @@ bool ContentController::FallBackOnStoredGuide(const CheckPtr& check, const std::
 
 Routine ContentController::Watchdog(CheckPtr check) {
   co_await Wait(kWatchdog);
-  // A retry has cleared the map behind a modal spinner, so an earlier guide does not excuse it.
-  const bool still_waiting = check == current_check_ && spinner_open_;
-  if (!content_check_complete || still_waiting) GiveUp(check, Failure::kNoAnswer);
+  // A retry has cleared the map behind a modal spinner, so an earlier guide does not excuse it;
+  // but a run that has been replaced, or has ended, has nothing more to report.
+  if (check != current_check_ || !check->waiting) co_return;
+  GiveUp(check, Failure::kNoAnswer);
+  check->gave_up_waiting = true;
 }
 
 void ContentController::HandOver(const CheckPtr& check, GuidePtr guide) {
   CloseSpinner();
   content_check_complete = true;
+  check->waiting = false;
+  // Other failures concern the package, which is still missing when a guide comes.
+  if (guide && check->gave_up_waiting) {
+    SystemDialog::Instance->Dismiss(FailureTitle(Failure::kNoAnswer));
+  }
   Guard([&] { check->completion(std::move(guide)); });
 }
 
@@ -150,14 +158,19 @@ void ContentController::GiveUp(const CheckPtr& check, Failure failure) {
 }
 
 void ContentController::ShowFailure(const CheckPtr& check, Failure failure) {
-  OfferRetry(check, fmt::format("Unable to Download Content[#{:04}]", static_cast<int>(failure)),
+  OfferRetry(check, FailureTitle(failure),
              "To continue ensure you have a connection to the internet and try again.");
+}
+
+std::string ContentController::FailureTitle(Failure failure) {
+  return fmt::format("Unable to Download Content[#{:04}]", static_cast<int>(failure));
 }
 
 void ContentController::OfferRetry(const CheckPtr& check, const std::string& title,
                                    const std::string& text) {
   CloseSpinner();
   check->offered_retry = true;
+  check->waiting = false;
   // The check's callbacks are already tied to their context.
   const Action retry = WhileAlive(
       this, [this, check] { CheckForContentUpdate(nullptr, check->progress, check->completion); });

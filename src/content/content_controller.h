@@ -87,6 +87,10 @@ class ContentController : public Component {
     GuideCallback completion;
     bool guide_was_empty = false;
     bool offered_retry = false;
+    // Neither a guide nor a failure has come of it yet.
+    bool waiting = true;
+    // Its watchdog has given up on it, though a guide may still come.
+    bool gave_up_waiting = false;
   };
   using CheckPtr = std::shared_ptr<Check>;
 
@@ -112,6 +116,7 @@ class ContentController : public Component {
   void CloseSpinner();
   void GiveUp(const CheckPtr& check, Failure failure);
   void ShowFailure(const CheckPtr& check, Failure failure);
+  static std::string FailureTitle(Failure failure);
   void OfferRetry(const CheckPtr& check, const std::string& title, const std::string& text);
 
   Routine Download(CheckPtr check, ContntVersion version);

@@ -25,6 +25,11 @@ void SystemDialog::closeDialog() {
   Manager->Close(kIndex, Fade, kDialogFade);
 }
 
+void SystemDialog::Dismiss(std::string_view title) {
+  if (!IsOpenOrOpening() || TitleText_t->text() != title) return;
+  Manager->Close(kIndex, Fade, kDialogFade);
+}
+
 void SpinnerDialog::OnAwake() {
   Instance = this;
   CG->alpha = 0;

@@ -20,6 +20,8 @@ class SystemDialog : public UIScreen {
   void showDialog(std::string title, std::string description, std::string closeTitle,
                   Action closeAction = nullptr);
   void closeDialog();
+  // Closes it without its action, if it still shows the message of that title.
+  void Dismiss(std::string_view title);
 
   void SetThemeColor(Color C) override { CloseText_t->color = C; }
   void OnAwake() override;

@@ -43,9 +43,11 @@ class ContentCheckTest : public support::ContentTest {
   }
   // Long enough for any check that gets its answers, and short of the watchdog.
   void Settle() { Run(4); }
-  void SitOutTheWatchdog() {
+  void SitOutTheWatchdog() { RunPastHangs(15); }
+  // Like Run, without waiting for requests that hang.
+  void RunPastHangs(Seconds seconds) {
     const Seconds patience = std::exchange(network_patience, 0.001f);
-    Run(15);
+    Run(seconds);
     network_patience = patience;
   }
 
@@ -116,6 +118,33 @@ TEST_F(ContentCheckTest, AGuideKeptAfterAFailedUpdateShowsItsOwnPicturesOffline)
       nullptr, "front.png", [&](TexturePtr answer) { picture = answer; }, 16000);
   RunUntil([&] { return picture.has_value(); });
   EXPECT_TRUE(picture.value());
+}
+
+TEST_F(ContentCheckTest, AGuideThatComesAfterTheWatchdogTakesItsFailureDown) {
+  support::AnswerHold slow_link;
+  site.ServeInTurn(
+      ContentSite::kGuide,
+      {{GuideNamed("new")}, {.body = GuideNamed("new"), .before = slow_link.Waiter()}});
+  Check();
+  SitOutTheWatchdog();
+  ASSERT_THAT(TextsShown(), testing::Contains(Numbered(1)));
+  slow_link.Release();
+  RunUntil([&] { return !guides.empty(); });
+  Settle();
+  EXPECT_THAT(guides, ElementsAre("new"));
+  EXPECT_THAT(TextsShown(), IsEmpty());
+}
+
+TEST_F(ContentCheckTest, AnEarlierRunsWatchdogLeavesTheRetryAlone) {
+  site.PointTo(site.Url("/new.zip"), "guide.json");
+  Check();
+  Settle();
+  ASSERT_THAT(TextsShown(), testing::Contains(Numbered(2)));
+  site.Serve(ContentSite::kRoot, {.body = "{", .hangs = true});
+  SystemDialog::Instance->closeDialog();
+  // Past the first run's watchdog, short of the retry's.
+  RunPastHangs(12);
+  EXPECT_THAT(TextsShown(), ElementsAre("Checking for new content"));
 }
 
 // A package that unpacks well but whose guide does not read must not replace the stored edition.
@@ -219,8 +248,9 @@ TEST_P(ContentOutcomeTest, EndsInItsGuideOrInADialogWhoseRetryWorks) {
   if (outcome.stored) StoreContent(outcome.stored);
   outcome.arrange(*this);
   Check();
+  // Whatever a check ends in, its watchdog must not change it.
   if (outcome.dialog != Numbered(1)) Settle();
-  if (outcome.dialog.empty() || outcome.dialog == Numbered(1)) SitOutTheWatchdog();
+  SitOutTheWatchdog();
   EXPECT_EQ(guides, outcome.guides);
   EXPECT_FALSE(bar_showing);
   if (outcome.dialog.empty()) {
