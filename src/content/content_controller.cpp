@@ -31,10 +31,11 @@ void LogPointer(const ContntVersion& version) {
   Log("Wifi Permissions Setup Completed");
 }
 
-// Sets `error` unless the pointer is whole and its guide can be fetched.
+// Sets `error` unless the pointer names a package and a guide, and the guide can be fetched. A
+// venue may stream nothing: its media then come only from the package.
 Routine ProbeGuide(ContntVersion version, std::string& error) {
-  if (version.endpoint == "" || version.stream_endpoint == "" || version.geo_endpoint == "") {
-    error = "The content pointer lacks an address";
+  if (version.endpoint == "" || version.geo_endpoint == "") {
+    error = "The content pointer lacks the address of the package or the guide";
     co_return;
   }
   const WebRequest probe(*version.geo_endpoint);

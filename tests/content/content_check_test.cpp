@@ -147,6 +147,31 @@ TEST_F(ContentCheckTest, AnEarlierRunsWatchdogLeavesTheRetryAlone) {
   EXPECT_THAT(TextsShown(), ElementsAre("Checking for new content"));
 }
 
+TEST_F(ContentCheckTest, AVenueThatStreamsNothingStillGetsItsPackage) {
+  support::AnswerHold package;
+  const std::string zip =
+      support::ZipOf({{"guide.json", GuideNamed("new")}, {"front.png", support::PngOf(2, 1)}});
+  site.ServeInTurn("/new.zip", {{zip}, {.body = zip, .before = package.Waiter()}});
+  site.PointTo(site.Url("/new.zip"), site.Url(ContentSite::kGuide), "");
+  std::vector<TexturePtr> pictures;
+  const auto ask_for_picture = [&] {
+    ContentController::Instance->retrieveContentImage(
+        nullptr, "front.png", [&](TexturePtr answer) { pictures.push_back(answer); }, 16000);
+  };
+  Check();
+  RunUntil([&] { return !guides.empty(); });
+  ask_for_picture();
+  package.Release();
+  RunUntil([] { return !ContentController::downloading_content; });
+  ask_for_picture();
+  RunUntil([&] { return pictures.size() == 2; });
+  EXPECT_THAT(guides, ElementsAre("new"));
+  EXPECT_EQ(store.LoadVersion().value().endpoint, site.Url("/new.zip"));
+  EXPECT_THAT(TextsShown(), IsEmpty());
+  EXPECT_EQ(pictures[0], nullptr);
+  EXPECT_NE(pictures[1], nullptr);
+}
+
 // A package that unpacks well but whose guide does not read must not replace the stored edition.
 class BadPackagedGuideTest : public ContentCheckTest,
                              public testing::WithParamInterface<std::string> {};
