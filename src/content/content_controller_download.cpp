@@ -22,9 +22,13 @@ constexpr int64_t kSpaceAskedPerMegabyte = 3;
 
 std::optional<int> DeclaredMegabytes(const std::string& url, WebRequest::Method method) {
   WebRequest probe(url, method);
-  probe.BlockUntilFinished(kSizeProbeLimit);
+  if (!probe.BlockUntilFinished(kSizeProbeLimit)) {
+    // A slow server is no reason to go without the package: its size is then unknown.
+    Log("The size of {} did not come within {} s", url, kSizeProbeLimit);
+    return 0;
+  }
   if (probe.failed()) {
-    Log("Cannot learn the package's size: {}", probe.error());
+    Log("Cannot learn the size of {}: {}", url, probe.error());
     return std::nullopt;
   }
   const int64_t megabytes = probe.content_length().value_or(0) / kMegabyte;

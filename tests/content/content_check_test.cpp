@@ -172,6 +172,17 @@ TEST_F(ContentCheckTest, AVenueThatStreamsNothingStillGetsItsPackage) {
   EXPECT_NE(pictures[1], nullptr);
 }
 
+TEST_F(ContentCheckTest, APackageWhoseSizeComesLateIsDownloadedAllTheSame) {
+  // The size is asked for with the frame held up, so its answer never comes.
+  support::AnswerHold size_probe;
+  const std::string package = support::ZipOf({{"guide.json", GuideNamed("new")}});
+  site.ServeInTurn("/new.zip", {{.body = package, .before = size_probe.Waiter()}, {package}});
+  Check();
+  RunUntil([&] { return store.LoadVersion().has_value(); });
+  EXPECT_THAT(TextsShown(), IsEmpty());
+  EXPECT_THAT(guides, ElementsAre("new"));
+}
+
 // A package that unpacks well but whose guide does not read must not replace the stored edition.
 class BadPackagedGuideTest : public ContentCheckTest,
                              public testing::WithParamInterface<std::string> {};

@@ -211,14 +211,18 @@ Routine WebRequest::Finished() const {
   } while (!done());
 }
 
-void WebRequest::BlockUntilFinished(Seconds limit) {
+bool WebRequest::BlockUntilFinished(Seconds limit) {
   Pool& pool = *transfer_->pool;
   const auto start = Clock::now();
   for (pool.Advance(); !done(); pool.Advance()) {
     const Seconds left = limit - std::chrono::duration<Seconds>(Clock::now() - start).count();
-    if (left <= 0) return pool.End(transfer_->handle.get(), "Timeout was reached");
+    if (left <= 0) {
+      pool.End(transfer_->handle.get(), "Timeout was reached");
+      return false;
+    }
     pool.Await(std::min(left, kBlockingPollStep));
   }
+  return true;
 }
 
 bool WebRequest::done() const { return transfer_->done; }

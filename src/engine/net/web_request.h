@@ -33,8 +33,9 @@ class WebRequest {
   static void WaitForActivity(Seconds limit);
 
   Routine Finished() const;
-  // Holds up the frame. The request fails if it takes more than `limit` of real time.
-  void BlockUntilFinished(Seconds limit);
+  // Holds up the frame. The request fails if it takes more than `limit` of real time, and then
+  // this returns false.
+  bool BlockUntilFinished(Seconds limit);
 
   bool done() const;
   // No connection, a bad certificate, a status other than 2xx, or a body stalled or cut short.
