@@ -57,6 +57,24 @@ TEST_F(GuideParser, RefusesWhatIsNoGuide) {
   for (const std::string& json : cases) EXPECT_EQ(ParseGuide(json), nullptr) << json.substr(0, 40);
 }
 
+TEST_F(GuideParser, SaysWhereAValueCouldNotBeRead) {
+  const std::pair<std::string, std::string> cases[] = {
+      {R"({"zone": {"zones": [null, {"pois": [{"id": "seven"}]}]}})",
+       R"(at zone.zones[1].pois[0].id: expected a number in range, found the string "seven")"},
+      {R"({"zone": {"floor": []}})", "at zone.floor: expected an object, found an array"},
+      {R"({"floors": [{"lat_objects": [{"title": {}}]}], "zone": {}})",
+       "at floors[0].lat_objects[0].title: expected a text, found an object"},
+  };
+  for (const auto& [json, words] : cases) {
+    EXPECT_EQ(ParseGuide(json), nullptr);
+    EXPECT_EQ(log.Count(words), 1) << words;
+  }
+  EXPECT_FALSE(ParseEventFeed(R"([{"title": "Talk"}, {"cost": "Free"}])"));
+  EXPECT_EQ(
+      log.Count(R"(events feed: at [1].cost: expected a number in range, found the string "Free")"),
+      1);
+}
+
 TEST_F(GuideParser, AFeedIsABareArray) {
   const auto feed = ParseEventFeed(R"([{"title": "Talk", "cost": "12.5"}, {"cost": ""}])");
   ASSERT_EQ(feed.value().items.size(), 2u);
