@@ -40,7 +40,7 @@ Routine ProbeGuide(ContntVersion version, std::string& error) {
   }
   const WebRequest probe(*version.geo_endpoint);
   co_await probe.Finished();
-  error = probe.error();
+  error = probe.failure();
 }
 
 }  // namespace
@@ -71,6 +71,7 @@ Routine ContentController::RunCheck(CheckPtr check) {
   StartRoutine(Watchdog(check));
 
   ContentInfoRetrieved = false;
+  check->awaiting = "the content pointer from " + AppSpecificProperties::Instance->content_api;
   PrismicContentLoader::Instance->LoadContentInfo(
       AppSpecificProperties::Instance->content_api,
       WhileAlive(this,
@@ -81,6 +82,7 @@ Routine ContentController::RunCheck(CheckPtr check) {
   LogPointer(version);
 
   std::string error;
+  check->awaiting = "the guide at " + *version.geo_endpoint;
   co_await ProbeGuide(version, error);
   if (error.empty()) {
     Log("Loaded without errors");
@@ -134,6 +136,7 @@ Routine ContentController::Watchdog(CheckPtr check) {
   // A retry has cleared the map behind a modal spinner, so an earlier guide does not excuse it;
   // but a run that has been replaced, or has ended, has nothing more to report.
   if (check != current_check_ || !check->waiting) co_return;
+  Log("No guide within {} s: still waiting for {}", kWatchdog, check->awaiting);
   GiveUp(check, Failure::kNoAnswer);
   check->gave_up_waiting = true;
 }

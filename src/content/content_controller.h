@@ -91,6 +91,8 @@ class ContentController : public Component {
     bool waiting = true;
     // Its watchdog has given up on it, though a guide may still come.
     bool gave_up_waiting = false;
+    // For the log, should the watchdog give up.
+    std::string awaiting;
   };
   using CheckPtr = std::shared_ptr<Check>;
 
@@ -123,7 +125,7 @@ class ContentController : public Component {
   Routine DownloadGuide(CheckPtr check, std::string url);
   Routine WatchDownload(CheckPtr check, const WebRequest& request);
   Routine Unpack(CheckPtr check, std::string_view package);
-  void OnDownloadFailed(const CheckPtr& check);
+  void OnDownloadFailed(const CheckPtr& check, const std::string& reason);
   void RefuseForSpace(const CheckPtr& check, int megabytes);
   void EndProgress(const CheckPtr& check);
 

@@ -11,7 +11,7 @@ GuidePtr GuideIn(const Path& folder) {
     LogWarning("No guide in {}", folder.string());
     return nullptr;
   }
-  return ParseGuide(*json);
+  return ParseGuide(*json, (folder / "guide.json").string());
 }
 
 ContentStore::ContentStore(const Path& data_folder)

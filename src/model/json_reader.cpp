@@ -119,7 +119,7 @@ void Read(const JsonValue& value, bool& flag) {
   }
 }
 
-bool ReadJson(std::string_view text, std::string_view what,
+bool ReadJson(std::string_view text, std::string_view what, std::string_view source,
               const std::function<void(const JsonValue&)>& read) {
   try {
     RefuseNul(text);
@@ -128,7 +128,8 @@ bool ReadJson(std::string_view text, std::string_view what,
     read(JsonValue(document));
     return true;
   } catch (const std::exception& error) {
-    engine::LogWarning("Unreadable {}: {}", what, error.what());
+    const std::string from = source.empty() ? "" : fmt::format(" from {}", source);
+    engine::LogWarning("Unreadable {}{}: {}", what, from, error.what());
     return false;
   }
 }

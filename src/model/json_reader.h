@@ -70,14 +70,16 @@ void Read(const JsonValue& json, std::vector<T>& list) {
   json.ForEachElement([&](const JsonValue& element) { Read(element, list.emplace_back()); });
 }
 
-// False, with a log line about `what`, when the text is malformed or nested absurdly deep.
-bool ReadJson(std::string_view text, std::string_view what,
+// False, with a log line about `what` from `source` (an address or file), when the text is
+// malformed or nested absurdly deep.
+bool ReadJson(std::string_view text, std::string_view what, std::string_view source,
               const std::function<void(const JsonValue&)>& read);
 
 template <class T>
-std::optional<T> ParseJson(std::string_view text, std::string_view what) {
+std::optional<T> ParseJson(std::string_view text, std::string_view what,
+                           std::string_view source = {}) {
   std::optional<T> record;
-  if (!ReadJson(text, what, [&](const JsonValue& json) { Read(json, record); })) return {};
+  if (!ReadJson(text, what, source, [&](const JsonValue& json) { Read(json, record); })) return {};
   return record;
 }
 

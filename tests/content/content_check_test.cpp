@@ -216,6 +216,8 @@ struct Outcome {
   std::vector<std::string> guides;
   // The dialog's title, if there is one.
   std::string dialog;
+  // Words of the log line that tells a technician what failed.
+  std::string logged;
 };
 
 void PrintTo(const Outcome& outcome, std::ostream* out) { *out << outcome.name; }
@@ -256,24 +258,34 @@ void PackageIsHuge(ContentCheckTest& t) {
 }
 
 const Outcome kOutcomes[] = {
-    {"NoPointer", "new", ServiceIsDown, {}, Numbered(1)},
-    {"ProbeHanging", nullptr, ProbeHangs, {}, Numbered(1)},
+    {"NoPointer", "new", ServiceIsDown, {}, Numbered(1), "/api/v1: HTTP 503"},
+    {"ProbeHanging", nullptr, ProbeHangs, {}, Numbered(1), "still waiting for the guide at http"},
     {"GuideHanging", nullptr, GuideHangs, {}, Numbered(1)},
-    {"GuideIsAnErrorPage", nullptr, GuideIsAnErrorPage, {}, Numbered(1)},
+    {"GuideIsAnErrorPage",
+     nullptr,
+     GuideIsAnErrorPage,
+     {},
+     Numbered(1),
+     "/media/guide.json: HTTP 500"},
     {"GuideIsEmpty", nullptr, GuideIsEmpty, {"null", "new"}},
-    {"ProbeFailed", nullptr, ProbeFails, {}, Numbered(2)},
+    {"ProbeFailed", nullptr, ProbeFails, {}, Numbered(2), "guide.json: Not an http"},
     {"ProbeFailedWithStoredGuide", "old", ProbeFails, {"stored"}},
     {"EmptyPointer", nullptr, PointerIsEmpty, {}, Numbered(2)},
     {"EmptyPointerWithStoredGuide", "old", PointerIsEmpty, {"stored"}},
     {"StoredIsCurrent", "new", AllIsWell, {"stored"}},
     {"StoredIsCurrentButBroken", "new", StoredGuideIsBroken, {"new"}},
     {"StoredIsOld", "old", AllIsWell, {"new"}},
-    {"SizeProbeFailed", nullptr, SizeProbeFails, {"new"}, Numbered(3)},
-    {"PackageCutShort", nullptr, PackageIsCutShort, {"new"}, Numbered(3)},
+    {"SizeProbeFailed", nullptr, SizeProbeFails, {"new"}, Numbered(3), "/new.zip: HTTP 404"},
+    {"PackageCutShort",
+     nullptr,
+     PackageIsCutShort,
+     {"new"},
+     Numbered(3),
+     "Error Downloading! http"},
     {"PackageCutShortWithStoredGuide", "old", PackageIsCutShort, {"new", "stored"}},
     {"OnlyTheStoredGuideIsLeft", "old", GuideAndPackageFail, {"stored"}},
     {"PackageFailedAtOnce", nullptr, NetworkGoesAfterTheSizeProbe, {}, Numbered(4)},
-    {"UnpackFailed", "old", PackageIsNoZip, {"new"}, Numbered(5)},
+    {"UnpackFailed", "old", PackageIsNoZip, {"new"}, Numbered(5), "content of http"},
     {"NoSpace", nullptr, PackageIsHuge, {"new"}, "Not Enough Space"},
 };
 
@@ -289,6 +301,7 @@ TEST_P(ContentOutcomeTest, EndsInItsGuideOrInADialogWhoseRetryWorks) {
   SitOutTheWatchdog();
   EXPECT_EQ(guides, outcome.guides);
   EXPECT_FALSE(bar_showing);
+  EXPECT_GE(log.Count(outcome.logged), 1) << outcome.logged;
   if (outcome.dialog.empty()) {
     EXPECT_THAT(TextsShown(), IsEmpty());
     return;

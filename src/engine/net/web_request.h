@@ -41,6 +41,8 @@ class WebRequest {
   // No connection, a bad certificate, a status other than 2xx, or a body stalled or cut short.
   bool failed() const { return !error().empty(); }
   const std::string& error() const;
+  // The address and the error, for a log line; empty unless it failed.
+  std::string failure() const;
   // What has arrived so far, an error page too. It lasts as long as the request.
   std::string_view body() const;
   std::optional<int64_t> content_length() const;
