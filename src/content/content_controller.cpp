@@ -62,7 +62,11 @@ Routine ContentController::RunCheck(CheckPtr check) {
   LogWarning("CheckForContentUpdate!");
   while (!SystemPermissionsManager::Instance->SafeToStartDL) {
     Log("Stalling download");
-    co_await Wait(kGatePoll);
+    // Looked at every frame, so that the check's spinner follows the permission flow's at once.
+    const double next_log = Time::Now() + kGatePoll;
+    while (!SystemPermissionsManager::Instance->SafeToStartDL && Time::Now() < next_log) {
+      co_await NextFrame();
+    }
   }
   ContentStore::OnDevice().Recover();
   cleanUpPOIS();

@@ -37,6 +37,8 @@ void SpinnerDialog::OnAwake() {
 
 void SpinnerDialog::showDialog(std::string mesg) {
   loadingText_t->SetText(std::move(mesg));
+  // Fading in again from transparent would make a spinner that is up blink.
+  if (IsOpenOrOpening()) return;
   Manager->Open(kIndex, Fade, kDialogFade);
 }
 

@@ -35,6 +35,7 @@ class SpinnerDialog : public UIScreen {
   static inline Handle<SpinnerDialog> Instance;
   Handle<Text> loadingText_t;
 
+  // A spinner that is already up only changes its message.
   void showDialog(std::string mesg);
   // Does nothing when it is closed or closing already.
   void closeDialog();

@@ -64,7 +64,7 @@ TEST_F(ContentCheckTest, TheFirstStartDownloadsAndTheSecondDoesNot) {
   EXPECT_EQ(site.Requests(ContentSite::kRoot), 0);
 
   SystemPermissionsManager::Instance->SafeToStartDL = true;
-  Run(1);
+  RunUntil([] { return !TextsShown().empty(); }, 1);
   EXPECT_THAT(TextsShown(), ElementsAre("Checking for new content"));
   Settle();
   EXPECT_THAT(statuses, ElementsAre("STARTING DOWNLOAD", "DOWNLOADING CONTENT", "PREPARING CONTENT",
