@@ -20,7 +20,8 @@ bool WillBeActive(const Node* node) {
 
 class Contract {
  public:
-  Contract(Node& root, const std::string& file) : root_(root), file_(file) {}
+  Contract(Node& root, const std::string& file, const std::set<const Node*>& walkable)
+      : root_(root), file_(file), walkable_(walkable) {}
 
   void CheckNamedObjects() const {
     Expect(FindTagInModel(root_, "MasterClass"), "MasterClass", "an active node with this tag");
@@ -62,6 +63,9 @@ class Contract {
       Expect(group->FloorCollider->Get<Collider>() &&
                  group->FloorCollider->layer == Layer("Floor_Collider"),
              group->FloorCollider->name(), "a collider on the layer \"Floor_Collider\"");
+      // Without one, routes from this floor have nowhere to start.
+      Expect(group->node().FindFirst([this](Node& node) { return walkable_.contains(&node); }),
+             name, "a walkable surface below it: a mesh whose \"navigation\" is \"walkable\"");
     }
     Expect(numbers.contains(0), "FloorGroup", "a node with this component whose \"Position\" is 0");
   }
@@ -92,6 +96,7 @@ class Contract {
 
   Node& root_;
   const std::string& file_;
+  const std::set<const Node*>& walkable_;
 };
 
 }  // namespace
@@ -104,8 +109,9 @@ Node* FindTagInModel(Node& root, std::string_view tag) {
   return root.FindFirst([tag](Node& node) { return node.tag == tag && WillBeActive(&node); });
 }
 
-void CheckSceneContract(Node& root, const std::string& file) {
-  const Contract contract(root, file);
+void CheckSceneContract(Node& root, const std::string& file,
+                        const std::set<const Node*>& walkable) {
+  const Contract contract(root, file, walkable);
   contract.CheckNamedObjects();
   contract.CheckReferencePoints();
   contract.CheckFloors();

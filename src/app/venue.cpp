@@ -4,6 +4,7 @@
 
 #include "app/fields.h"
 #include "engine/scene/resources.h"
+#include "ui/tab_bar.h"
 
 namespace guide {
 namespace {
@@ -30,6 +31,19 @@ void ReadPicture(Fields& fields, const std::string& key, const Path& folder, Tex
   if (!picture)
     fields.Fail(
         fmt::format("\"{}\": expected a PNG or JPEG in the venue's folder, not \"{}\"", key, name));
+}
+
+void CheckTabs(const Fields& fields, const std::vector<std::string>& tabs) {
+  constexpr auto& kTabs = TabBar::kCaptions;
+  for (const std::string& tab : tabs) {
+    if (std::ranges::find(kTabs, tab) != kTabs.end()) continue;
+    fields.Fail(fmt::format("\"_ActiveTabsList\": \"{}\" is no tab; expected one of \"{}\"", tab,
+                            fmt::join(kTabs, "\", \"")));
+  }
+  // Screens send the visitor to the map, which has no other way back.
+  if (std::ranges::find(tabs, kTabs[0]) == tabs.end()) {
+    fields.Fail(fmt::format("\"_ActiveTabsList\": expected \"{}\" among the tabs", kTabs[0]));
+  }
 }
 
 VenueSettings ReadSettings(Fields& fields, const Path& folder) {
@@ -73,6 +87,7 @@ VenueSettings ReadSettings(Fields& fields, const Path& folder) {
   ReadPicture(fields, "PermissionsBackgroundImage", folder, settings.PermissionsBackgroundImage);
   ReadPicture(fields, "WHAT_TO_SEE_ICON", folder, settings.WHAT_TO_SEE_ICON);
   ReadPicture(fields, "WHAT_TO_SEE_ICON_ACTIVE", folder, settings.WHAT_TO_SEE_ICON_ACTIVE);
+  CheckTabs(fields, settings._ActiveTabsList);
   if (std::ranges::count(settings._ActiveTabsList, "Feedback") > 0 &&
       settings.feedback_address.empty()) {
     fields.Fail("a venue with the Feedback tab must set \"feedback_address\"");

@@ -61,6 +61,8 @@ class ModelBuilder {
     for (const ModelNode& child : source.children) AddNode(node, child);
   }
 
+  const std::set<const Node*>& walkable() const { return walkable_; }
+
   void AddComponents() {
     for (auto& [node, components] : components_) AddSceneComponents(*node, std::move(components));
   }
@@ -103,8 +105,10 @@ class ModelBuilder {
     if (collides)
       shape == ColliderShape::kBox ? node.Add<Collider>(mesh->bounds()) : node.Add<Collider>(mesh);
     if (!navigates) return;
-    role == NavigationRole::kWalkable ? navigation_.AddWalkable(*mesh, node.world_matrix())
-                                      : navigation_.AddObstacle(*mesh, node.world_matrix());
+    if (role == NavigationRole::kObstacle)
+      return navigation_.AddObstacle(*mesh, node.world_matrix());
+    navigation_.AddWalkable(*mesh, node.world_matrix());
+    walkable_.insert(&node);
   }
 
   static void AddCamera(Node& node, const ModelNode::Lens& lens) {
@@ -120,6 +124,7 @@ class ModelBuilder {
   std::string file_;
   std::vector<std::pair<Node*, Fields>> components_;
   NavSource navigation_;
+  std::set<const Node*> walkable_;
 };
 
 }  // namespace
@@ -129,7 +134,7 @@ void AddVenueModel(Node& root, const Venue& venue) {
   ModelBuilder builder(file);
   for (const ModelNode& node : venue.model) builder.AddNode(root, node);
   builder.AddComponents();
-  CheckSceneContract(root, file);
+  CheckSceneContract(root, file, builder.walkable());
   builder.BakeNavigation(root);
 }
 

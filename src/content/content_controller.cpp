@@ -8,7 +8,6 @@
 #include "device/system_permissions_manager.h"
 #include "engine/net/web_request.h"
 #include "model/guide_labels.h"
-#include "model/guide_parser.h"
 #include "ui/dialogs.h"
 
 namespace guide {
@@ -32,15 +31,16 @@ void LogPointer(const ContntVersion& version) {
   Log("Wifi Permissions Setup Completed");
 }
 
-// Sets `error` unless the pointer is whole and its guide can be fetched.
+// Sets `error` unless the pointer names a package and a guide, and the guide can be fetched. A
+// venue may stream nothing: its media then come only from the package.
 Routine ProbeGuide(ContntVersion version, std::string& error) {
-  if (version.endpoint == "" || version.stream_endpoint == "" || version.geo_endpoint == "") {
-    error = "The content pointer lacks an address";
+  if (version.endpoint == "" || version.geo_endpoint == "") {
+    error = "The content pointer lacks the address of the package or the guide";
     co_return;
   }
   const WebRequest probe(*version.geo_endpoint);
   co_await probe.Finished();
-  error = probe.error();
+  error = probe.failure();
 }
 
 }  // namespace
@@ -62,7 +62,11 @@ Routine ContentController::RunCheck(CheckPtr check) {
   LogWarning("CheckForContentUpdate!");
   while (!SystemPermissionsManager::Instance->SafeToStartDL) {
     Log("Stalling download");
-    co_await Wait(kGatePoll);
+    // Looked at every frame, so that the check's spinner follows the permission flow's at once.
+    const double next_log = Time::Now() + kGatePoll;
+    while (!SystemPermissionsManager::Instance->SafeToStartDL && Time::Now() < next_log) {
+      co_await NextFrame();
+    }
   }
   ContentStore::OnDevice().Recover();
   cleanUpPOIS();
@@ -71,6 +75,7 @@ Routine ContentController::RunCheck(CheckPtr check) {
   StartRoutine(Watchdog(check));
 
   ContentInfoRetrieved = false;
+  check->awaiting = "the content pointer from " + AppSpecificProperties::Instance->content_api;
   PrismicContentLoader::Instance->LoadContentInfo(
       AppSpecificProperties::Instance->content_api,
       WhileAlive(this,
@@ -81,6 +86,7 @@ Routine ContentController::RunCheck(CheckPtr check) {
   LogPointer(version);
 
   std::string error;
+  check->awaiting = "the guide at " + *version.geo_endpoint;
   co_await ProbeGuide(version, error);
   if (error.empty()) {
     Log("Loaded without errors");
@@ -97,6 +103,7 @@ Routine ContentController::RunCheck(CheckPtr check) {
   SystemManager::Instance->setStatusBarVisible();
   check->progress(true, 1, "");
   content_check_complete = true;
+  check->waiting = false;
 }
 
 void ContentController::PrismicContentInfoReceived(const PrismicContentInfo& I) {
@@ -130,14 +137,22 @@ bool ContentController::FallBackOnStoredGuide(const CheckPtr& check, const std::
 
 Routine ContentController::Watchdog(CheckPtr check) {
   co_await Wait(kWatchdog);
-  // A retry has cleared the map behind a modal spinner, so an earlier guide does not excuse it.
-  const bool still_waiting = check == current_check_ && spinner_open_;
-  if (!content_check_complete || still_waiting) GiveUp(check, Failure::kNoAnswer);
+  // A retry has cleared the map behind a modal spinner, so an earlier guide does not excuse it;
+  // but a run that has been replaced, or has ended, has nothing more to report.
+  if (check != current_check_ || !check->waiting) co_return;
+  Log("No guide within {} s: still waiting for {}", kWatchdog, check->awaiting);
+  GiveUp(check, Failure::kNoAnswer);
+  check->gave_up_waiting = true;
 }
 
 void ContentController::HandOver(const CheckPtr& check, GuidePtr guide) {
   CloseSpinner();
   content_check_complete = true;
+  check->waiting = false;
+  // Other failures concern the package, which is still missing when a guide comes.
+  if (guide && check->gave_up_waiting) {
+    SystemDialog::Instance->Dismiss(FailureTitle(Failure::kNoAnswer));
+  }
   Guard([&] { check->completion(std::move(guide)); });
 }
 
@@ -151,14 +166,19 @@ void ContentController::GiveUp(const CheckPtr& check, Failure failure) {
 }
 
 void ContentController::ShowFailure(const CheckPtr& check, Failure failure) {
-  OfferRetry(check, fmt::format("Unable to Download Content[#{:04}]", static_cast<int>(failure)),
+  OfferRetry(check, FailureTitle(failure),
              "To continue ensure you have a connection to the internet and try again.");
+}
+
+std::string ContentController::FailureTitle(Failure failure) {
+  return fmt::format("Unable to Download Content[#{:04}]", static_cast<int>(failure));
 }
 
 void ContentController::OfferRetry(const CheckPtr& check, const std::string& title,
                                    const std::string& text) {
   CloseSpinner();
   check->offered_retry = true;
+  check->waiting = false;
   // The check's callbacks are already tied to their context.
   const Action retry = WhileAlive(
       this, [this, check] { CheckForContentUpdate(nullptr, check->progress, check->completion); });
@@ -168,8 +188,7 @@ void ContentController::OfferRetry(const CheckPtr& check, const std::string& tit
 void ContentController::cleanUpPOIS() { ClearMapLabels(); }
 
 GuidePtr ContentController::retrieveMobileInterface() {
-  const auto json = ReadFile(ContentStore::OnDevice().guide_file());
-  return json ? ParseGuide(*json) : nullptr;
+  return GuideIn(ContentStore::OnDevice().content());
 }
 
 std::shared_ptr<KioskInterface> ContentController::retrieveKioskInterface() {

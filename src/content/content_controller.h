@@ -87,6 +87,12 @@ class ContentController : public Component {
     GuideCallback completion;
     bool guide_was_empty = false;
     bool offered_retry = false;
+    // Neither a guide nor a failure has come of it yet.
+    bool waiting = true;
+    // Its watchdog has given up on it, though a guide may still come.
+    bool gave_up_waiting = false;
+    // For the log, should the watchdog give up.
+    std::string awaiting;
   };
   using CheckPtr = std::shared_ptr<Check>;
 
@@ -112,13 +118,14 @@ class ContentController : public Component {
   void CloseSpinner();
   void GiveUp(const CheckPtr& check, Failure failure);
   void ShowFailure(const CheckPtr& check, Failure failure);
+  static std::string FailureTitle(Failure failure);
   void OfferRetry(const CheckPtr& check, const std::string& title, const std::string& text);
 
   Routine Download(CheckPtr check, ContntVersion version);
   Routine DownloadGuide(CheckPtr check, std::string url);
   Routine WatchDownload(CheckPtr check, const WebRequest& request);
   Routine Unpack(CheckPtr check, std::string_view package);
-  void OnDownloadFailed(const CheckPtr& check);
+  void OnDownloadFailed(const CheckPtr& check, const std::string& reason);
   void RefuseForSpace(const CheckPtr& check, int megabytes);
   void EndProgress(const CheckPtr& check);
 

@@ -22,9 +22,13 @@ constexpr int64_t kSpaceAskedPerMegabyte = 3;
 
 std::optional<int> DeclaredMegabytes(const std::string& url, WebRequest::Method method) {
   WebRequest probe(url, method);
-  probe.BlockUntilFinished(kSizeProbeLimit);
+  if (!probe.BlockUntilFinished(kSizeProbeLimit)) {
+    // A slow server is no reason to go without the package: its size is then unknown.
+    Log("The size of {} did not come within {} s", url, kSizeProbeLimit);
+    return 0;
+  }
   if (probe.failed()) {
-    Log("Cannot learn the package's size: {}", probe.error());
+    Log("Cannot learn the size of {}", probe.failure());
     return std::nullopt;
   }
   const int64_t megabytes = probe.content_length().value_or(0) / kMegabyte;
@@ -51,6 +55,7 @@ Routine ContentController::Download(CheckPtr check, ContntVersion version) {
   Log("Adjusted for endpoint");
   Log("Stream ep set");
   Log("Stream_Ep::{}", guide_url);
+  check->awaiting = "the guide at " + guide_url;
   StartRoutine(DownloadGuide(check, guide_url));
 
   Log("Starting download");
@@ -58,7 +63,7 @@ Routine ContentController::Download(CheckPtr check, ContntVersion version) {
   if (!megabytes) {
     // Like any failed download, it is noticed at the next poll, after the guide has had its turn.
     co_await Wait(kProgressPoll);
-    co_return OnDownloadFailed(check);
+    co_return OnDownloadFailed(check, "its size could not be learnt");
   }
   curentContntVersion->guide_download_size_mb = *megabytes;
   if (!SystemManager::Instance->enoughFreeDiskSpace(*megabytes)) {
@@ -69,11 +74,12 @@ Routine ContentController::Download(CheckPtr check, ContntVersion version) {
   Log("Open Web Request::{}", *version.endpoint);
   const WebRequest package(*version.endpoint);
   if (package.failed()) {
+    Log("Cannot ask for the package: {}", package.failure());
     EndProgress(check);
     co_return GiveUp(check, Failure::kDownloadNotStarted);
   }
   co_await WatchDownload(check, package);
-  if (package.failed()) co_return OnDownloadFailed(check);
+  if (package.failed()) co_return OnDownloadFailed(check, package.failure());
   co_await Unpack(check, package.body());
 }
 
@@ -85,8 +91,8 @@ Routine ContentController::DownloadGuide(CheckPtr check, std::string url) {
     // The caller's message for this has no retry, and must not replace one that has.
     if (!check->offered_retry) HandOver(check, nullptr);
   } else if (request.failed()) {
-    Log("Error Loading Content::{}", request.error());
-  } else if (const GuidePtr guide = ParseGuide(request.body())) {
+    Log("Error Loading Content::{}", request.failure());
+  } else if (const GuidePtr guide = ParseGuide(request.body(), url)) {
     HandOver(check, guide);
   }
 }
@@ -114,9 +120,11 @@ Routine ContentController::Unpack(CheckPtr check, std::string_view package) {
     // Should an earlier attempt have left files behind, they must not become part of this one.
     DeletePath(store.staging());
     co_await UnpackPackage(package, store.staging(), FreeBytes(store.staging()), report);
+    // Installed, it would replace the edition that works, and every later start would fail.
+    if (!GuideIn(store.staging())) throw std::runtime_error("its guide.json does not read");
     store.Install(*curentContntVersion);
   } catch (const std::runtime_error& error) {
-    LogError("Cannot unpack the content: {}", error.what());
+    LogError("Cannot unpack the content of {}: {}", *curentContntVersion->endpoint, error.what());
     store.Recover();
     EndProgress(check);
     co_return ShowFailure(check, Failure::kUnpackFailed);
@@ -130,8 +138,8 @@ Routine ContentController::Unpack(CheckPtr check, std::string_view package) {
   if (const GuidePtr guide = retrieveMobileInterface()) HandOver(check, guide);
 }
 
-void ContentController::OnDownloadFailed(const CheckPtr& check) {
-  Log("Error Downloading!");
+void ContentController::OnDownloadFailed(const CheckPtr& check, const std::string& reason) {
+  Log("Error Downloading! {}", reason);
   EndProgress(check);
   const GuidePtr stored = retrieveMobileInterface();
   if (!stored) return GiveUp(check, Failure::kDownloadFailed);

@@ -40,13 +40,20 @@ Routine ReadPicture(Path path, ContentController::TextureCallback callback, int 
 Routine StreamPicture(std::string url, ContentController::TextureCallback callback) {
   const WebRequest request(url);
   co_await request.Finished();
-  callback(request.failed() ? nullptr : Texture::Decode(request.body()));
+  if (request.failed()) {
+    LogWarning("Cannot stream a picture: {}", request.failure());
+    co_return callback(nullptr);
+  }
+  callback(Texture::Decode(request.body()));
 }
 
 Routine PrepareAudio(std::string url, ContentController::PlayerCallback callback) {
   MediaPlayerPtr player = NativeAudio::NativeAudioPlugin::StreamAudio(url);
   while (!player->IsReadyToPlay()) {
-    if (player->HasFailed()) co_return callback(nullptr);
+    if (player->HasFailed()) {
+      LogWarning("Cannot play {}", url);
+      co_return callback(nullptr);
+    }
     co_await Wait(kPlayerPoll);
   }
   callback(std::move(player));

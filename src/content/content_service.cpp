@@ -48,9 +48,11 @@ static void Read(const JsonValue& json, PrismicContentPointer& search) {
 namespace {
 
 template <class Answer>
-std::optional<Answer> AnswerOf(const WebRequest& request) {
-  if (!request.failed()) return ParseJson<Answer>(request.body(), "answer of the content service");
-  LogWarning("The content service failed: {}", request.error());
+std::optional<Answer> AnswerOf(const WebRequest& request, std::string_view url) {
+  if (!request.failed()) {
+    return ParseJson<Answer>(request.body(), "answer of the content service", url);
+  }
+  LogWarning("The content service failed: {}", request.failure());
   return std::nullopt;
 }
 
@@ -68,13 +70,20 @@ std::string SearchUrl(const std::vector<PrismicAPIRef>& refs) {
 Routine RequestPointer(std::string root_url, PrismicContentLoader::InfoCallback callback) {
   const WebRequest root_request(root_url);
   co_await root_request.Finished();
-  const auto root = AnswerOf<PrismicAPIObject>(root_request);
-  if (!root || !root->Refs) co_return;
+  const auto root = AnswerOf<PrismicAPIObject>(root_request, root_url);
+  if (!root) co_return;
+  if (!root->Refs)
+    co_return LogWarning("The content service's root {} lists no \"refs\"", root_url);
 
-  const WebRequest search_request(SearchUrl(*root->Refs));
+  const std::string search_url = SearchUrl(*root->Refs);
+  const WebRequest search_request(search_url);
   co_await search_request.Finished();
-  const auto search = AnswerOf<PrismicContentPointer>(search_request);
-  if (search && !search->Results.empty()) callback(search->Results.front());
+  const auto search = AnswerOf<PrismicContentPointer>(search_request, search_url);
+  if (!search) co_return;
+  if (search->Results.empty()) {
+    co_return LogWarning("The content service's search {} has no \"results\"", search_url);
+  }
+  callback(search->Results.front());
 }
 
 }  // namespace

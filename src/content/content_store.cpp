@@ -1,8 +1,18 @@
 #include "content/content_store.h"
 
 #include "engine/bridge/device.h"
+#include "model/guide_parser.h"
 
 namespace guide {
+
+GuidePtr GuideIn(const Path& folder) {
+  const std::optional<std::string> json = ReadFile(folder / "guide.json");
+  if (!json) {
+    LogWarning("No guide in {}", folder.string());
+    return nullptr;
+  }
+  return ParseGuide(*json, (folder / "guide.json").string());
+}
 
 ContentStore::ContentStore(const Path& data_folder)
     : content_(data_folder / "content"),

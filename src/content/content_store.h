@@ -3,8 +3,12 @@
 #include "content/content_version.h"
 #include "core/guide.h"
 #include "engine/storage/files.h"
+#include "model/guide_records.h"
 
 namespace guide {
+
+// None, with a log line, when the folder's guide.json is missing or does not read as a guide.
+GuidePtr GuideIn(const Path& folder);
 
 // The content on the device. A package is unpacked beside the current one and swapped in by
 // renaming, so whenever the app dies, Recover finds one whole package and no record of another.

@@ -8,6 +8,11 @@
 #include "ui/dialogs.h"
 
 namespace guide {
+namespace {
+
+const std::string kNoGuideTitle = "Network Error";
+
+}  // namespace
 
 void ShowContentProgress(bool isDone, float progress, const std::string& status) {
   UIMapOverlayScreen* overlay = UIMapOverlayScreen::Instance;
@@ -32,9 +37,11 @@ void GuideStarter::OnCheckAnswered(GuidePtr guide) {
   SetGesturesAndScaling(true);
   if (!guide) {
     SystemDialog::Instance->showDialog(
-        "Network Error", "An error occured while connecting to the internet.", "Close", nullptr);
+        kNoGuideTitle, "An error occured while connecting to the internet.", "Close", nullptr);
     return;
   }
+  // The same check may still bring a guide, from its package, after an empty answer.
+  SystemDialog::Instance->Dismiss(kNoGuideTitle);
   mobileInterface = std::move(guide);
   OnGuideArrived(Color::FromHtml("#" + mobileInterface->theme_color)
                      .value_or(AppSpecificProperties::Instance->THEME_COLOR));

@@ -32,12 +32,13 @@ static void Read(const JsonValue& json, QvxExhibition& exhibition) {
 static void Read(const JsonValue& json, QvxEventFeed& feed) { Read(json, feed.items); }
 static void Read(const JsonValue& json, QvxExhibitionFeed& feed) { Read(json, feed.items); }
 
-std::optional<QvxEventFeed> ParseEventFeed(std::string_view json) {
-  return ParseJson<QvxEventFeed>(json, "events feed");
+std::optional<QvxEventFeed> ParseEventFeed(std::string_view json, std::string_view source) {
+  return ParseJson<QvxEventFeed>(json, "events feed", source);
 }
 
-std::optional<QvxExhibitionFeed> ParseExhibitionFeed(std::string_view json) {
-  return ParseJson<QvxExhibitionFeed>(json, "exhibitions feed");
+std::optional<QvxExhibitionFeed> ParseExhibitionFeed(std::string_view json,
+                                                     std::string_view source) {
+  return ParseJson<QvxExhibitionFeed>(json, "exhibitions feed", source);
 }
 
 }  // namespace guide

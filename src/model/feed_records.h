@@ -44,7 +44,8 @@ struct QvxExhibitionFeed {
 };
 
 // Each feed answers with a bare JSON array. None, with a log line, for anything else.
-std::optional<QvxEventFeed> ParseEventFeed(std::string_view json);
-std::optional<QvxExhibitionFeed> ParseExhibitionFeed(std::string_view json);
+std::optional<QvxEventFeed> ParseEventFeed(std::string_view json, std::string_view source = {});
+std::optional<QvxExhibitionFeed> ParseExhibitionFeed(std::string_view json,
+                                                     std::string_view source = {});
 
 }  // namespace guide

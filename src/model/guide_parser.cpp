@@ -179,8 +179,8 @@ static void Read(const JsonValue& json, MobileInterface& guide) {
   if (!guide.zone) throw std::runtime_error("it has no root zone");
 }
 
-GuidePtr ParseGuide(std::string_view json) {
-  return ParseJson<GuidePtr>(json, "guide").value_or(nullptr);
+GuidePtr ParseGuide(std::string_view json, std::string_view source) {
+  return ParseJson<GuidePtr>(json, "guide", source).value_or(nullptr);
 }
 
 }  // namespace guide

@@ -12,8 +12,16 @@ namespace {
 // Records are read, walked and freed recursively; a real guide is about a dozen levels deep.
 constexpr int kDeepestNesting = 128;
 
+// Values that are quoted in a message are cut to this length.
+constexpr size_t kLongestQuote = 40;
+
 [[noreturn]] void Refuse(std::string_view expected, const nlohmann::json& found) {
-  throw std::runtime_error(fmt::format("expected {}, found this {}", expected, found.type_name()));
+  if (found.is_structured()) {
+    throw JsonError(fmt::format("expected {}, found an {}", expected, found.type_name()));
+  }
+  std::string value = found.dump();
+  if (value.size() > kLongestQuote) value = value.substr(0, kLongestQuote) + "…";
+  throw JsonError(fmt::format("expected {}, found the {} {}", expected, found.type_name(), value));
 }
 
 // Counted before parsing, so that a megabyte of brackets costs no memory.
@@ -45,7 +53,32 @@ T NumberOf(const nlohmann::json& json) {
 
 bool IsEmptyText(const nlohmann::json& json) { return json.is_string() && json == ""; }
 
+// The parser takes a NUL byte for the end of the text, and would accept whatever follows it.
+void RefuseNul(std::string_view text) {
+  const size_t nul = text.find('\0');
+  if (nul == std::string_view::npos) return;
+  throw std::runtime_error(fmt::format("it holds a NUL byte at offset {}", nul));
+}
+
 }  // namespace
+
+JsonError::JsonError(const std::string& problem, std::string place)
+    : runtime_error(place.empty() ? problem : fmt::format("at {}: {}", place, problem)),
+      problem_(problem),
+      place_(std::move(place)) {}
+
+JsonError JsonError::Within(std::string_view step) const {
+  const bool index_follows = place_.starts_with('[') || place_.empty();
+  return JsonError(problem_, fmt::format("{}{}{}", step, index_follows ? "" : ".", place_));
+}
+
+void JsonValue::ReadAt(std::string_view step, const std::function<void()>& read) {
+  try {
+    read();
+  } catch (const JsonError& error) {
+    throw error.Within(step);
+  }
+}
 
 const nlohmann::json* JsonValue::Find(std::string_view key) const {
   if (!json_.is_object()) Refuse("an object", json_);
@@ -53,13 +86,12 @@ const nlohmann::json* JsonValue::Find(std::string_view key) const {
   return found == json_.end() || found->is_null() ? nullptr : &*found;
 }
 
-std::vector<JsonValue> JsonValue::Elements() const {
+void JsonValue::ForEachElement(const std::function<void(const JsonValue&)>& read) const {
   if (!json_.is_array()) Refuse("an array", json_);
-  std::vector<JsonValue> elements;
-  for (const nlohmann::json& element : json_) {
-    if (!element.is_null()) elements.emplace_back(element);
+  for (size_t i = 0; i < json_.size(); ++i) {
+    if (json_[i].is_null()) continue;
+    ReadAt(fmt::format("[{}]", i), [&] { read(JsonValue(json_[i])); });
   }
-  return elements;
 }
 
 void Read(const JsonValue& value, std::string& text) {
@@ -87,15 +119,17 @@ void Read(const JsonValue& value, bool& flag) {
   }
 }
 
-bool ReadJson(std::string_view text, std::string_view what,
+bool ReadJson(std::string_view text, std::string_view what, std::string_view source,
               const std::function<void(const JsonValue&)>& read) {
   try {
+    RefuseNul(text);
     if (NestsTooDeep(text)) throw std::runtime_error("it is nested too deep");
     const nlohmann::json document = nlohmann::json::parse(text);
     read(JsonValue(document));
     return true;
   } catch (const std::exception& error) {
-    engine::LogWarning("Unreadable {}: {}", what, error.what());
+    const std::string from = source.empty() ? "" : fmt::format(" from {}", source);
+    engine::LogWarning("Unreadable {}{}: {}", what, from, error.what());
     return false;
   }
 }

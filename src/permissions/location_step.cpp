@@ -123,7 +123,6 @@ Routine PermissionsDisplayLocationScreen::FollowVisitor() {
     co_await Wait(kSettleTime);
     marker->forceUpdatePos();
   }
-  SpinnerDialog::Instance->closeDialog();
 
   // The marker tells of a refused or abandoned move too, which the camera's callback does not.
   Tarvelon_Camera::Instance->enableFollowMeMode();
@@ -131,12 +130,16 @@ Routine PermissionsDisplayLocationScreen::FollowVisitor() {
   while (marker && marker->followMeAnimating && Time::Now() < deadline) co_await NextFrame();
   co_await Wait(kPauseAfterFollowing);
 
+  // The first content check waits for the flow, and then puts its own message in the spinner:
+  // until it does, nothing else on the map shows that the app is busy.
+  const bool check_takes_over = !SystemPermissionsManager::Instance->SafeToStartDL;
   if (AppSpecificProperties::Instance->REQUIRES_BLE) {
     PermissionsBleScreen::Instance->Initialize();
     enableMapInteraction(true);
   } else {
     EndFlow();
   }
+  if (!check_takes_over) SpinnerDialog::Instance->closeDialog();
 }
 
 void PermissionsDisplayLocationScreen::EndFlow() {

@@ -25,6 +25,11 @@ void SystemDialog::closeDialog() {
   Manager->Close(kIndex, Fade, kDialogFade);
 }
 
+void SystemDialog::Dismiss(std::string_view title) {
+  if (!IsOpenOrOpening() || TitleText_t->text() != title) return;
+  Manager->Close(kIndex, Fade, kDialogFade);
+}
+
 void SpinnerDialog::OnAwake() {
   Instance = this;
   CG->alpha = 0;
@@ -32,6 +37,8 @@ void SpinnerDialog::OnAwake() {
 
 void SpinnerDialog::showDialog(std::string mesg) {
   loadingText_t->SetText(std::move(mesg));
+  // Fading in again from transparent would make a spinner that is up blink.
+  if (IsOpenOrOpening()) return;
   Manager->Open(kIndex, Fade, kDialogFade);
 }
 

@@ -20,6 +20,8 @@ class SystemDialog : public UIScreen {
   void showDialog(std::string title, std::string description, std::string closeTitle,
                   Action closeAction = nullptr);
   void closeDialog();
+  // Closes it without its action, if it still shows the message of that title.
+  void Dismiss(std::string_view title);
 
   void SetThemeColor(Color C) override { CloseText_t->color = C; }
   void OnAwake() override;
@@ -33,6 +35,7 @@ class SpinnerDialog : public UIScreen {
   static inline Handle<SpinnerDialog> Instance;
   Handle<Text> loadingText_t;
 
+  // A spinner that is already up only changes its message.
   void showDialog(std::string mesg);
   // Does nothing when it is closed or closing already.
   void closeDialog();

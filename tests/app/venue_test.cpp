@@ -70,6 +70,39 @@ TEST_F(VenueLoading, RefusesAFaultyVenueWithOneMessageThatSaysWhere) {
            for (const int child : node["children"]) v.model["nodes"][child]["name"] = "Twin";
          }
        }},
+      {"scene.glb", "expected a walkable surface below it",
+       [](VenueCopy& v) {
+         for (auto& node : v.model["nodes"]) {
+           if (node.contains("extras")) node["extras"].erase("navigation");
+         }
+       }},
+      {"scene.glb", "expected a walkable surface below it",
+       [](VenueCopy& v) { v.Node("Walkable 0")["extras"].erase("navigation"); }},
+      {"venue.json", "\"_ActiveTabsList\": expected \"Maps\"",
+       [](VenueCopy& v) {
+         v.settings["_ActiveTabsList"] = {"What To See", "More"};
+       }},
+      {"venue.json", "\"_ActiveTabsList\": \"Map\" is no tab",
+       [](VenueCopy& v) {
+         v.settings["_ActiveTabsList"] = {"Map", "More"};
+       }},
+      {"scene.glb", "requires the extension \"KHR_draco_mesh_compression\" (Draco",
+       [](VenueCopy& v) { v.model["extensionsRequired"] = {"KHR_draco_mesh_compression"}; }},
+      {"scene.glb", "requires the extension \"EXT_meshopt_compression\" (meshopt",
+       [](VenueCopy& v) { v.model["extensionsRequired"] = {"EXT_meshopt_compression"}; }},
+      {"scene.glb", "buffer 0 is a data URI",
+       [](VenueCopy& v) {
+         v.model["buffers"][0]["uri"] = "data:application/octet-stream;base64,AA";
+       }},
+      {"scene.glb", "picture 0 is the outside file \"wood.png\"",
+       [](VenueCopy& v) {
+         v.model["images"] = {{{"uri", "wood.png"}}};
+       }},
+      {"scene.glb", "expected a scene",
+       [](VenueCopy& v) {
+         v.model.erase("scenes");
+         v.model.erase("scene");
+       }},
   };
   for (const auto& [file, words, damage] : cases) {
     VenueCopy venue;

@@ -13,6 +13,8 @@ std::string GuideNamed(const std::string& name) {
   return R"({"zone": {}, "UUID": ")" + name + "\"}";
 }
 
+std::string Numbered(int n) { return fmt::format("Unable to Download Content[#000{}]", n); }
+
 class ContentCheckTest : public support::ContentTest {
  public:
   using ContentTest::device;
@@ -41,9 +43,11 @@ class ContentCheckTest : public support::ContentTest {
   }
   // Long enough for any check that gets its answers, and short of the watchdog.
   void Settle() { Run(4); }
-  void SitOutTheWatchdog() {
+  void SitOutTheWatchdog() { RunPastHangs(15); }
+  // Like Run, without waiting for requests that hang.
+  void RunPastHangs(Seconds seconds) {
     const Seconds patience = std::exchange(network_patience, 0.001f);
-    Run(15);
+    Run(seconds);
     network_patience = patience;
   }
 
@@ -60,7 +64,7 @@ TEST_F(ContentCheckTest, TheFirstStartDownloadsAndTheSecondDoesNot) {
   EXPECT_EQ(site.Requests(ContentSite::kRoot), 0);
 
   SystemPermissionsManager::Instance->SafeToStartDL = true;
-  Run(1);
+  RunUntil([] { return !TextsShown().empty(); }, 1);
   EXPECT_THAT(TextsShown(), ElementsAre("Checking for new content"));
   Settle();
   EXPECT_THAT(statuses, ElementsAre("STARTING DOWNLOAD", "DOWNLOADING CONTENT", "PREPARING CONTENT",
@@ -116,6 +120,94 @@ TEST_F(ContentCheckTest, AGuideKeptAfterAFailedUpdateShowsItsOwnPicturesOffline)
   EXPECT_TRUE(picture.value());
 }
 
+TEST_F(ContentCheckTest, AGuideThatComesAfterTheWatchdogTakesItsFailureDown) {
+  support::AnswerHold slow_link;
+  site.ServeInTurn(
+      ContentSite::kGuide,
+      {{GuideNamed("new")}, {.body = GuideNamed("new"), .before = slow_link.Waiter()}});
+  Check();
+  SitOutTheWatchdog();
+  ASSERT_THAT(TextsShown(), testing::Contains(Numbered(1)));
+  slow_link.Release();
+  RunUntil([&] { return !guides.empty(); });
+  Settle();
+  EXPECT_THAT(guides, ElementsAre("new"));
+  EXPECT_THAT(TextsShown(), IsEmpty());
+}
+
+TEST_F(ContentCheckTest, AnEarlierRunsWatchdogLeavesTheRetryAlone) {
+  site.PointTo(site.Url("/new.zip"), "guide.json");
+  Check();
+  Settle();
+  ASSERT_THAT(TextsShown(), testing::Contains(Numbered(2)));
+  site.Serve(ContentSite::kRoot, {.body = "{", .hangs = true});
+  SystemDialog::Instance->closeDialog();
+  // Past the first run's watchdog, short of the retry's.
+  RunPastHangs(12);
+  EXPECT_THAT(TextsShown(), ElementsAre("Checking for new content"));
+}
+
+TEST_F(ContentCheckTest, AVenueThatStreamsNothingStillGetsItsPackage) {
+  support::AnswerHold package;
+  const std::string zip =
+      support::ZipOf({{"guide.json", GuideNamed("new")}, {"front.png", support::PngOf(2, 1)}});
+  site.ServeInTurn("/new.zip", {{zip}, {.body = zip, .before = package.Waiter()}});
+  site.PointTo(site.Url("/new.zip"), site.Url(ContentSite::kGuide), "");
+  std::vector<TexturePtr> pictures;
+  const auto ask_for_picture = [&] {
+    ContentController::Instance->retrieveContentImage(
+        nullptr, "front.png", [&](TexturePtr answer) { pictures.push_back(answer); }, 16000);
+  };
+  Check();
+  RunUntil([&] { return !guides.empty(); });
+  ask_for_picture();
+  package.Release();
+  RunUntil([] { return !ContentController::downloading_content; });
+  ask_for_picture();
+  RunUntil([&] { return pictures.size() == 2; });
+  EXPECT_THAT(guides, ElementsAre("new"));
+  EXPECT_EQ(store.LoadVersion().value().endpoint, site.Url("/new.zip"));
+  EXPECT_THAT(TextsShown(), IsEmpty());
+  EXPECT_EQ(pictures[0], nullptr);
+  EXPECT_NE(pictures[1], nullptr);
+}
+
+TEST_F(ContentCheckTest, APackageWhoseSizeComesLateIsDownloadedAllTheSame) {
+  // The size is asked for with the frame held up, so its answer never comes.
+  support::AnswerHold size_probe;
+  const std::string package = support::ZipOf({{"guide.json", GuideNamed("new")}});
+  site.ServeInTurn("/new.zip", {{.body = package, .before = size_probe.Waiter()}, {package}});
+  Check();
+  RunUntil([&] { return store.LoadVersion().has_value(); });
+  EXPECT_THAT(TextsShown(), IsEmpty());
+  EXPECT_THAT(guides, ElementsAre("new"));
+}
+
+// A package that unpacks well but whose guide does not read must not replace the stored edition.
+class BadPackagedGuideTest : public ContentCheckTest,
+                             public testing::WithParamInterface<std::string> {};
+
+TEST_P(BadPackagedGuideTest, KeepsTheStoredEditionAndIsTriedAgain) {
+  StoreContent("old");
+  const support::Files stored_files = support::FilesIn(store.content());
+  site.Serve("/new.zip", {support::ZipOf({{"guide.json", GetParam()}, {"a.jpg", "a"}})});
+  Check();
+  Settle();
+  EXPECT_THAT(TextsShown(), testing::Contains(Numbered(5)));
+  EXPECT_EQ(support::FilesIn(store.content()), stored_files);
+  EXPECT_EQ(store.LoadVersion().value().endpoint, site.Url("/old.zip"));
+  EXPECT_EQ(ContentController::retrieveMobileInterface()->UUID, "stored");
+
+  const int package_requests = site.Requests("/new.zip");
+  Check();
+  Settle();
+  EXPECT_GT(site.Requests("/new.zip"), package_requests);
+}
+
+INSTANTIATE_TEST_SUITE_P(, BadPackagedGuideTest,
+                         testing::Values("{\"zone\": ", "[]", "{}",
+                                         GuideNamed("new") + std::string("\0{}", 3)));
+
 struct Outcome {
   const char* name;
   // The package on the device: none, "old", or "new", which is the one published.
@@ -124,11 +216,11 @@ struct Outcome {
   std::vector<std::string> guides;
   // The dialog's title, if there is one.
   std::string dialog;
+  // Words of the log line that tells a technician what failed.
+  std::string logged;
 };
 
 void PrintTo(const Outcome& outcome, std::ostream* out) { *out << outcome.name; }
-
-std::string Numbered(int n) { return fmt::format("Unable to Download Content[#000{}]", n); }
 
 void AllIsWell(ContentCheckTest&) {}
 void ServiceIsDown(ContentCheckTest& t) { t.site.Serve(ContentSite::kRoot, {.status = 503}); }
@@ -166,24 +258,34 @@ void PackageIsHuge(ContentCheckTest& t) {
 }
 
 const Outcome kOutcomes[] = {
-    {"NoPointer", "new", ServiceIsDown, {}, Numbered(1)},
-    {"ProbeHanging", nullptr, ProbeHangs, {}, Numbered(1)},
+    {"NoPointer", "new", ServiceIsDown, {}, Numbered(1), "/api/v1: HTTP 503"},
+    {"ProbeHanging", nullptr, ProbeHangs, {}, Numbered(1), "still waiting for the guide at http"},
     {"GuideHanging", nullptr, GuideHangs, {}, Numbered(1)},
-    {"GuideIsAnErrorPage", nullptr, GuideIsAnErrorPage, {}, Numbered(1)},
+    {"GuideIsAnErrorPage",
+     nullptr,
+     GuideIsAnErrorPage,
+     {},
+     Numbered(1),
+     "/media/guide.json: HTTP 500"},
     {"GuideIsEmpty", nullptr, GuideIsEmpty, {"null", "new"}},
-    {"ProbeFailed", nullptr, ProbeFails, {}, Numbered(2)},
+    {"ProbeFailed", nullptr, ProbeFails, {}, Numbered(2), "guide.json: Not an http"},
     {"ProbeFailedWithStoredGuide", "old", ProbeFails, {"stored"}},
     {"EmptyPointer", nullptr, PointerIsEmpty, {}, Numbered(2)},
     {"EmptyPointerWithStoredGuide", "old", PointerIsEmpty, {"stored"}},
     {"StoredIsCurrent", "new", AllIsWell, {"stored"}},
     {"StoredIsCurrentButBroken", "new", StoredGuideIsBroken, {"new"}},
     {"StoredIsOld", "old", AllIsWell, {"new"}},
-    {"SizeProbeFailed", nullptr, SizeProbeFails, {"new"}, Numbered(3)},
-    {"PackageCutShort", nullptr, PackageIsCutShort, {"new"}, Numbered(3)},
+    {"SizeProbeFailed", nullptr, SizeProbeFails, {"new"}, Numbered(3), "/new.zip: HTTP 404"},
+    {"PackageCutShort",
+     nullptr,
+     PackageIsCutShort,
+     {"new"},
+     Numbered(3),
+     "Error Downloading! http"},
     {"PackageCutShortWithStoredGuide", "old", PackageIsCutShort, {"new", "stored"}},
     {"OnlyTheStoredGuideIsLeft", "old", GuideAndPackageFail, {"stored"}},
     {"PackageFailedAtOnce", nullptr, NetworkGoesAfterTheSizeProbe, {}, Numbered(4)},
-    {"UnpackFailed", "old", PackageIsNoZip, {"new"}, Numbered(5)},
+    {"UnpackFailed", "old", PackageIsNoZip, {"new"}, Numbered(5), "content of http"},
     {"NoSpace", nullptr, PackageIsHuge, {"new"}, "Not Enough Space"},
 };
 
@@ -194,10 +296,12 @@ TEST_P(ContentOutcomeTest, EndsInItsGuideOrInADialogWhoseRetryWorks) {
   if (outcome.stored) StoreContent(outcome.stored);
   outcome.arrange(*this);
   Check();
+  // Whatever a check ends in, its watchdog must not change it.
   if (outcome.dialog != Numbered(1)) Settle();
-  if (outcome.dialog.empty() || outcome.dialog == Numbered(1)) SitOutTheWatchdog();
+  SitOutTheWatchdog();
   EXPECT_EQ(guides, outcome.guides);
   EXPECT_FALSE(bar_showing);
+  EXPECT_GE(log.Count(outcome.logged), 1) << outcome.logged;
   if (outcome.dialog.empty()) {
     EXPECT_THAT(TextsShown(), IsEmpty());
     return;

@@ -80,6 +80,8 @@ TEST_F(MediaTest, WhatFailsOrLiesOutsideTheContentIsAnsweredWithNull) {
     EXPECT_EQ(Audio(path), "") << path;
   }
   EXPECT_EQ(device.live_player_count(), 0);
+  EXPECT_EQ(log.Count("/media/error.png: HTTP 500"), 1);
+  EXPECT_EQ(log.Count("Cannot play " + server.Url("/media/error.png")), 1);
 
   content.curentContntVersion.reset();
   content.retrieveContentImage(nullptr, "thumbnail.png", Keep(), 16000);

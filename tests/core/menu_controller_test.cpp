@@ -66,12 +66,22 @@ TEST_F(StartUpTest, AnUnreadableThemeColourGivesTheVenuesOwn) {
   EXPECT_EQ(MobileMapInterface::ThemeColor, venue.THEME_COLOR);
 }
 
-TEST_F(StartUpTest, AnEmptyGuideIsANetworkError) {
+TEST_F(StartUpTest, AnEmptyGuideIsANetworkErrorUntilThePackageBringsOne) {
   Publish("aa0000");
+  support::AnswerHold package;
+  const std::string zip = support::ZipOf({{"guide.json", R"({"zone": {}})"}});
+  site.ServeInTurn("/v1.zip", {{zip}, {.body = zip, .before = package.Waiter()}});
   site.Serve(support::ContentSite::kGuide, {""});
-  Run(3);
+  RunUntil([] {
+    return ContentController::Instance && ContentController::Instance->content_check_complete;
+  });
+  Run(1);
   EXPECT_THAT(TextsShown(), testing::IsSupersetOf({"Network Error", "Close"}));
   EXPECT_TRUE(gestures.enabled());
+  package.Release();
+  RunUntil([] { return MobileMapInterface::CMS != nullptr; });
+  Run(1);
+  EXPECT_THAT(TextsShown(), testing::IsEmpty());
 }
 
 TEST_F(StartUpTest, BeaconReadingsFindTheirPoiAndAreForgottenAfterALongPause) {

@@ -38,6 +38,7 @@ TEST_F(GuideParser, ReadsRenamedKeysAndTakesNullForMissing) {
 }
 
 TEST_F(GuideParser, RefusesWhatIsNoGuide) {
+  using namespace std::string_literals;
   std::string deep = R"({"zone":)";
   for (int i = 0; i < 100'000; ++i) deep += R"({"zones":[)";
   for (int i = 0; i < 100'000; ++i) deep += "]}";
@@ -50,8 +51,28 @@ TEST_F(GuideParser, RefusesWhatIsNoGuide) {
                                R"({"zone": {"id": 1e12}})",
                                R"({"zone": {"pois": {}}})",
                                R"({"zone": {)",
+                               R"({"zone": {}})"s + '\0' + "{}",
+                               R"({"zone": {}})"s + '\0',
                                deep + "}"};
   for (const std::string& json : cases) EXPECT_EQ(ParseGuide(json), nullptr) << json.substr(0, 40);
+}
+
+TEST_F(GuideParser, SaysWhereAValueCouldNotBeRead) {
+  const std::pair<std::string, std::string> cases[] = {
+      {R"({"zone": {"zones": [null, {"pois": [{"id": "seven"}]}]}})",
+       R"(at zone.zones[1].pois[0].id: expected a number in range, found the string "seven")"},
+      {R"({"zone": {"floor": []}})", "at zone.floor: expected an object, found an array"},
+      {R"({"floors": [{"lat_objects": [{"title": {}}]}], "zone": {}})",
+       "at floors[0].lat_objects[0].title: expected a text, found an object"},
+  };
+  for (const auto& [json, words] : cases) {
+    EXPECT_EQ(ParseGuide(json), nullptr);
+    EXPECT_EQ(log.Count(words), 1) << words;
+  }
+  EXPECT_FALSE(ParseEventFeed(R"([{"title": "Talk"}, {"cost": "Free"}])"));
+  EXPECT_EQ(
+      log.Count(R"(events feed: at [1].cost: expected a number in range, found the string "Free")"),
+      1);
 }
 
 TEST_F(GuideParser, AFeedIsABareArray) {
@@ -60,6 +81,7 @@ TEST_F(GuideParser, AFeedIsABareArray) {
   EXPECT_EQ(feed->items[0].title, "Talk");
   EXPECT_EQ(feed->items[0].cost, 12.5f);
   EXPECT_FALSE(ParseExhibitionFeed(R"({"items": []})"));
+  EXPECT_FALSE(ParseEventFeed(std::string("[]\0[]", 5)));
 }
 
 }  // namespace

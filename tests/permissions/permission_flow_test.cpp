@@ -33,7 +33,8 @@ void PrintTo(const WayOut& way, std::ostream* out) { *out << way.name; }
 void RequireWifi() { AppSpecificProperties::Instance->REQUIRES_WIFI = true; }
 
 const WayOut kWaysOut[] = {
-    {"LocationNotRequired", "", "", false, [] { AppSpecificProperties::LOCATION_REQUIRED = false; }},
+    {"LocationNotRequired", "", "", false,
+     [] { AppSpecificProperties::LOCATION_REQUIRED = false; }},
     {"NotAtTheVenue", "until NotAtLocationButton\ntap NotAtLocationButton"},
     {"NoThanks", kAtVenue + "until NoThanksButtonClicked\ntap NoThanksButtonClicked"},
     {"RefusedBefore", "device permission refused\n" + kAtVenue, "in the settings panel."},
@@ -91,6 +92,16 @@ TEST_F(PermissionFlow, HoldsTheDownloadBackWhileTheSystemPromptWaitsForItsAnswer
   EXPECT_FALSE(GateIsOpen());
   Play("tap GrantPermission\nuntil \"Locating you\"\nuntil Maps");
   EXPECT_TRUE(IsFollowing());
+}
+
+TEST_F(PermissionFlow, ShowsThatItIsBusyFromLocatingToTheFirstGuide) {
+  Launch();
+  Play(kAtVenue + kAllow + "until \"Locating you\"");
+  // The tab bar comes with the first guide, and the download's bar with it.
+  for (int frame = 0; !Sees("Maps"); ++frame) {
+    ASSERT_TRUE(Sees("Locating you") || Sees("Checking for new content")) << "frame " << frame;
+    visitor->Do("wait 0.05");
+  }
 }
 
 TEST_F(PermissionFlow, IsTakenUpAgainByTheFollowMeButton) {

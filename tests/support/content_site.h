@@ -24,13 +24,16 @@ class ContentSite : public WebServer {
     PointTo(Url(package), Url(kGuide));
   }
 
-  void PointTo(const std::string& package, const std::string& guide) {
+  // The stream endpoint is the site's "/media/" unless it is given.
+  void PointTo(const std::string& package, const std::string& guide,
+               std::optional<std::string> stream = std::nullopt) {
     const auto field = [](const std::string& url) {
       return R"({"type": "StructuredText", "value": [{"spans": [], "text": ")" + url + "\"}]}";
     };
-    Serve(kSearch, {fmt::format(R"({{"results": [{{"data": {{"content_pointer": {{
+    Serve(kSearch,
+          {fmt::format(R"({{"results": [{{"data": {{"content_pointer": {{
                       "endpoint": {}, "geo_endpoint": {}, "stream_endpoint": {}}}}}}}]}})",
-                                field(package), field(guide), field(Url("/media/")))});
+                       field(package), field(guide), field(stream.value_or(Url("/media/"))))});
   }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,6 +38,24 @@ class WebServer {
  private:
   struct State;
   std::unique_ptr<State> state_;
+};
+
+// Holds back the answers that wait on it until it is released, or ends.
+class AnswerHold {
+ public:
+  ~AnswerHold() { Release(); }
+  // For an answer's `before`.
+  std::function<void()> Waiter() const {
+    return [released = released_] { released.wait(); };
+  }
+  void Release() {
+    if (!std::exchange(done_, true)) release_.set_value();
+  }
+
+ private:
+  std::promise<void> release_;
+  std::shared_future<void> released_ = release_.get_future().share();
+  bool done_ = false;
 };
 
 }  // namespace support

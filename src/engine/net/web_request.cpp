@@ -116,7 +116,7 @@ struct Network : SceneSystem {
 // One request's handle and what it has received.
 class WebRequest::Transfer {
  public:
-  Transfer(const std::string& url, Method method) : method_(method) {
+  Transfer(const std::string& url, Method method) : url(url), method_(method) {
     if (!IsWebUrl(url) || Offline()) {
       Complete(IsWebUrl(url) ? kOffline : "Not an http or https address");
       return;
@@ -128,6 +128,7 @@ class WebRequest::Transfer {
 
   const std::shared_ptr<Pool> pool = Scene::System<Network>().pool;
   const std::unique_ptr<CURL, void (*)(CURL*)> handle{curl_easy_init(), curl_easy_cleanup};
+  const std::string url;
   bool done = false;
   std::string error;
   Body body;
@@ -211,19 +212,27 @@ Routine WebRequest::Finished() const {
   } while (!done());
 }
 
-void WebRequest::BlockUntilFinished(Seconds limit) {
+bool WebRequest::BlockUntilFinished(Seconds limit) {
   Pool& pool = *transfer_->pool;
   const auto start = Clock::now();
   for (pool.Advance(); !done(); pool.Advance()) {
     const Seconds left = limit - std::chrono::duration<Seconds>(Clock::now() - start).count();
-    if (left <= 0) return pool.End(transfer_->handle.get(), "Timeout was reached");
+    if (left <= 0) {
+      pool.End(transfer_->handle.get(), "Timeout was reached");
+      return false;
+    }
     pool.Await(std::min(left, kBlockingPollStep));
   }
+  return true;
 }
 
 bool WebRequest::done() const { return transfer_->done; }
 
 const std::string& WebRequest::error() const { return transfer_->error; }
+
+std::string WebRequest::failure() const {
+  return failed() ? fmt::format("{}: {}", transfer_->url, error()) : "";
+}
 
 std::string_view WebRequest::body() const { return transfer_->body.view(); }
 

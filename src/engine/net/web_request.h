@@ -33,13 +33,16 @@ class WebRequest {
   static void WaitForActivity(Seconds limit);
 
   Routine Finished() const;
-  // Holds up the frame. The request fails if it takes more than `limit` of real time.
-  void BlockUntilFinished(Seconds limit);
+  // Holds up the frame. The request fails if it takes more than `limit` of real time, and then
+  // this returns false.
+  bool BlockUntilFinished(Seconds limit);
 
   bool done() const;
   // No connection, a bad certificate, a status other than 2xx, or a body stalled or cut short.
   bool failed() const { return !error().empty(); }
   const std::string& error() const;
+  // The address and the error, for a log line; empty unless it failed.
+  std::string failure() const;
   // What has arrived so far, an error page too. It lasts as long as the request.
   std::string_view body() const;
   std::optional<int64_t> content_length() const;

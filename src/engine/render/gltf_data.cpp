@@ -42,6 +42,42 @@ double LoadComponent(const char* bytes, const tinygltf::Accessor& accessor) {
   throw std::runtime_error("an accessor has an unknown component type");
 }
 
+// What the exporters call the compressions that a model may require, and that it cannot be read
+// without.
+constexpr std::pair<std::string_view, std::string_view> kCompressions[] = {
+    {"KHR_draco_mesh_compression", "Draco mesh compression"},
+    {"EXT_meshopt_compression", "meshopt compression"},
+    {"KHR_meshopt_compression", "meshopt compression"},
+};
+constexpr std::string_view kReadableExtensions[] = {"KHR_materials_unlit"};
+
+void RefuseRequiredExtensions(const nlohmann::json& document) {
+  for (const auto& extension : document.value("extensionsRequired", nlohmann::json::array())) {
+    const std::string name =
+        extension.is_string() ? extension.get<std::string>() : extension.dump();
+    if (std::ranges::find(kReadableExtensions, name) != std::end(kReadableExtensions)) continue;
+    std::string kind;
+    for (const auto& [known, description] : kCompressions) {
+      if (known == name) kind = fmt::format(" ({})", description);
+    }
+    Expect(false, "it requires the extension \"{}\"{}, which is not supported; export it without",
+           name, kind);
+  }
+}
+
+// Everything must be inside the file: it is read from memory, and nothing else is opened.
+void RefuseOutsideData(const nlohmann::json& document, const char* list, std::string_view what) {
+  const nlohmann::json& entries = document.value(list, nlohmann::json::array());
+  for (size_t i = 0; i < entries.size(); ++i) {
+    if (!entries[i].is_object() || !entries[i].contains("uri")) continue;
+    const std::string uri =
+        entries[i]["uri"].is_string() ? entries[i]["uri"].get<std::string>() : "";
+    const std::string where =
+        uri.starts_with("data:") ? "a data URI" : fmt::format("the outside file \"{}\"", uri);
+    Expect(false, "{} {} is {}; expected it embedded in the binary chunk", what, i, where);
+  }
+}
+
 // The library trusts the chunk lengths, the nesting and the ranges of embedded pictures.
 void CheckBeforeParsing(std::string_view bytes) {
   Expect(bytes.size() >= kHeaderSize && bytes.starts_with("glTF"), "expected a binary glTF file");
@@ -58,6 +94,12 @@ void CheckBeforeParsing(std::string_view bytes) {
   const auto document =
       nlohmann::json::parse(bytes.substr(kHeaderSize, json_length), shallow, false);
   Expect(document.is_object(), "its JSON chunk is malformed");
+  RefuseRequiredExtensions(document);
+  RefuseOutsideData(document, "buffers", "buffer");
+  RefuseOutsideData(document, "images", "picture");
+  const nlohmann::json& scenes = document.value("scenes", nlohmann::json::array());
+  Expect(scenes.is_array() && !scenes.empty(),
+         "the file has no scene; expected a scene whose nodes are the model");
   for (const auto& buffer : document.value("buffers", nlohmann::json::array())) {
     Expect(buffer.is_object() && buffer.value("byteLength", 0.0) >= 1, "a buffer is empty");
   }

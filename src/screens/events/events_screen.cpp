@@ -18,6 +18,12 @@ constexpr size_t kLongestNonAddress = 4;
 constexpr float kRoomBetweenRows = 10;
 constexpr Vec2 kCalendarSize{800, 600};
 
+bool FeedFailed(const WebRequest& request) {
+  if (!request.failed()) return false;
+  LogWarning("The feed failed: {}", request.failure());
+  return true;
+}
+
 }  // namespace
 
 void TodaysEventsScreen::OnAwake() {
@@ -59,17 +65,21 @@ std::string TodaysEventsScreen::FeedUrl(std::string_view path) const {
 Routine TodaysEventsScreen::PopulateInterface() {
   if (!std::exchange(InitializedDate, true)) SelectedDT = Today();
   TodaysDateLabel->SetText(FormatDate(SelectedDT, "EEEE, MMMM dd, yyyy"));
-  Log("{}", FeedUrl(kEventsFeed));
-  const WebRequest events_request(FeedUrl(kEventsFeed));
+  const std::string events_url = FeedUrl(kEventsFeed), exhibitions_url = FeedUrl(kExhibitionsFeed);
+  Log("{}", events_url);
+  const WebRequest events_request(events_url);
   co_await events_request.Finished();
-  const WebRequest exhibitions_request(FeedUrl(kExhibitionsFeed));
+  const WebRequest exhibitions_request(exhibitions_url);
   co_await exhibitions_request.Finished();
 
   Log("Deserialize EventFeed");
-  if (events_request.failed() || exhibitions_request.failed()) co_return ShowOutcome(true);
-  auto events = ParseEventFeed(events_request.body());
+  // Both are told, when both fail.
+  if (FeedFailed(events_request) | FeedFailed(exhibitions_request)) {
+    co_return ShowOutcome(true);
+  }
+  auto events = ParseEventFeed(events_request.body(), events_url);
   Log("Deserialize Exhibition Feed");
-  auto exhibitions = ParseExhibitionFeed(exhibitions_request.body());
+  auto exhibitions = ParseExhibitionFeed(exhibitions_request.body(), exhibitions_url);
   if (!events || !exhibitions) co_return ShowOutcome(true);
 
   AllEvents = std::move(events->items);
