@@ -36,10 +36,10 @@ View AddPictures(PoiDetailBase& screen, View parent) {
   return mat;
 }
 
-View AddHeading(PoiDetailBase& screen, View parent, int title_lines) {
+View AddHeading(PoiDetailBase& screen, View parent) {
   const View heading = parent.Column(4, {kMargin, kMargin, kMargin, 4}).Named("Heading");
-  heading.Label("", kTitle).Lines(title_lines).Bind(screen.TitleLabel);
-  heading.Label("", kCaption).Lines(std::min(title_lines, 1)).Bind(screen.DescriptionLabel);
+  heading.Label("", kTitle).Bind(screen.TitleLabel);
+  heading.Label("", kCaption).Bind(screen.DescriptionLabel);
   return heading;
 }
 

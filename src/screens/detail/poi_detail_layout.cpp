@@ -64,7 +64,8 @@ void LayOutAudioDetail(Screen1& screen) {
   const View column =
       root.Column().Fill({0, 0, 0, IsWideScreen() ? kTabletControlsTop : kPhoneControlsTop});
   AddPictures(screen, column).Grow();
-  AddHeading(screen, column, 2);
+  // The pictures give way to a long title.
+  AddHeading(screen, column);
   AddButtonRow(screen, root);
   AddPlayButtons(screen, root);
   RoundButton(root, "LeftCaretClicked", "chevron_left", kTouchSize)

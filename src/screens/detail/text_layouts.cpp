@@ -63,7 +63,7 @@ void LayOutTextDetail(Screen12& screen) {
   AddPictures(screen, column)
       .Height(IsWideScreen() ? kTabletPicturesHeight : kPhonePicturesHeight)
       .Bind(screen.ImageSection);
-  AddHeading(screen, column, 0).Pad(kMargin);
+  AddHeading(screen, column).Pad(kMargin);
   Divider(column);
   AddPageButtons(screen, screen, column).MinHeight(kMargin);
   const View holder = column.Box("Texts").Height(0).Bind(screen.PagersLE);
