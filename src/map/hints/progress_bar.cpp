@@ -53,7 +53,7 @@ void BuildHintCanvas(Node& root) {
   root.Add<Canvas>(kBeneathTheScreens).SetPixelsPerUnit(Screen().dpi / kPointsPerInch);
   // The strip lies along the top, clear of the buttons and the nearby strip, and is sized like
   // them.
-  const float unit = InPoints(Screen().size().x) / kCanvasWidth;
+  const float unit = InPoints(Screen().size().x) / CanvasWidth();
   const float height = kMapStripHeight * unit;
   const View rail = View(root).Box("Rail").Top(height + ScreenSpaceProgressBar::Elevation(height));
   rail.Box("ProgressBar")
@@ -66,7 +66,7 @@ void BuildHintCanvas(Node& root) {
   TextStyle style = kCaption;
   style.color = ScreenSpaceInstructionalText::clearWhite;
   const View hint =
-      rail.Label("", style).Size(kCanvasWidth, kMapStripHeight).Pin({0.5f, 1}).Centered();
+      rail.Label("", style).Size(CanvasWidth(), kMapStripHeight).Pin({0.5f, 1}).Centered();
   hint.With<ScreenSpaceInstructionalText>().node().SetLocalScale(Vec3(unit));
 }
 

@@ -16,7 +16,7 @@ View AddStage(View screen) {
   const float scale = std::min(1.0f, height / CloseUpScreen::kTallPictureHeight);
   const View stage = screen.Box("Stage").Pin({0.5f, 0.5f}, {0, kPeek / 2});
   stage.node().SetLocalScale(Vec3(scale));
-  return stage.Size(kCanvasWidth / scale, CloseUpScreen::kTallPictureHeight);
+  return stage.Size(CanvasWidth() / scale, CloseUpScreen::kTallPictureHeight);
 }
 
 View AddFact(View list, std::string caption) {

@@ -32,7 +32,7 @@ View AddCaption(View row, std::string_view icon, std::string text) {
 
 void AddButtonRow(Screen1& screen, View root) {
   const View row = AddLine(root, kButtonRowLine).Box("Buttons").Bind(screen.ButtonRT);
-  row.Size(kCanvasWidth - 8, kButtonHeight).Pin({0.5f, 0.5f}, {0, kControlsY - kButtonRowLine});
+  row.Size(CanvasWidth() - 8, kButtonHeight).Pin({0.5f, 0.5f}, {0, kControlsY - kButtonRowLine});
   AsFavouriteButton(screen, AddSideButton(row, 1));
   const View text = AddSideButton(row, 0).Named("TextOnlyButton");
   text.OnClick(&screen, &Screen1::TextOnlyClicked).Bind(screen.TextOnlyButton);

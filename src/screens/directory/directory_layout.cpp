@@ -52,7 +52,7 @@ void BuildDirectoryPanel(UIScreenManager& panel) {
   BuildPoiList(panel.AddScreen<Screen6D2>(1, "Screen6D2"));
   auto& page = panel.AddScreen<Screen11D>(2, "Screen11D");
   const View unshown =
-      LayOutGalleryPage(page, {"Directory", "Add to My List", {kCanvasWidth - 2 * kMargin, 220}});
+      LayOutGalleryPage(page, {"Directory", "Add to My List", {CanvasWidth() - 2 * kMargin, 220}});
   unshown.Label("").Bind(page.NumberOfStopsLabel);
   unshown.Label("").Bind(page.TourDurationLabel);
   unshown.Label("").Bind(page.TicketRequiredLabel);

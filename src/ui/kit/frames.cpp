@@ -17,7 +17,7 @@ View ScrollContent(View parent, bool horizontal) {
 }  // namespace
 
 View AsCanvas(View root, int sort_order) {
-  return root.With<Canvas>(sort_order).With<CanvasScaler>(kCanvasWidth);
+  return root.With<Canvas>(sort_order).With<CanvasScaler>(CanvasWidth());
 }
 
 View AsAboveTabBar(View screen) {

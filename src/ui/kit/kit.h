@@ -108,7 +108,7 @@ View InputField(View parent, std::string name, std::string placeholder, int line
 
 // A MobilePager that starts on the first page; the pages go under its child "Content". Turn its
 // rectangle's clips_children off to let the neighbouring pages show.
-View Pager(View parent, std::string name, int page_step = kCanvasWidth);
+View Pager(View parent, std::string name, int page_step = CanvasWidth());
 // A centred row, for a pager's Pagination; each dot is a toggle.
 View PageDots(View parent);
 View AsPageDot(View dot);

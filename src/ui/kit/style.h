@@ -6,7 +6,10 @@
 // The app's look. Lengths are in canvas units.
 namespace guide {
 
-inline constexpr float kCanvasWidth = 375;
+// A canvas is so many units wide: a tablet's units come out half as large again as a phone's.
+inline constexpr float kPhoneCanvasWidth = 375;
+inline constexpr float kTabletCanvasWidth = 512;
+float CanvasWidth();
 inline constexpr float kTabBarHeight = 52;
 inline constexpr float kBarHeight = 52;
 // The strip along the top of the map, for its hints and the download.
