@@ -16,6 +16,8 @@ inline constexpr float kBarHeight = 52;
 inline constexpr float kMapStripHeight = 28;
 inline constexpr float kMargin = 16;
 inline constexpr float kTouchSize = 44;
+// The map's hint hangs this far from the top, under the row of the back button.
+inline constexpr float kMapHintTop = kMapStripHeight + 8 + kTouchSize + 8;
 inline constexpr float kButtonHeight = 48;
 inline constexpr float kIconSize = 24;
 inline constexpr float kCorner = 10;
