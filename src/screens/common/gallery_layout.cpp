@@ -20,7 +20,7 @@ void BuildTile(View view, const GalleryLook& look) {
       .AsColumn()
       .Along(look.captions ? Align::kEnd : Align::kCenter)
       .AsButton();
-  view.Height(size.y + (look.captions ? kTouchSize : 0)).MinWidth(size.x);
+  view.Height(size.y + (look.captions ? kTouchSize : 0));
   PoiPicture(view, size)
       .Bind(tile.picture)
       .Icon("image", 40, kFaint)
@@ -50,8 +50,10 @@ View LayOutGalleryPage(GalleryPage& screen, const GalleryLook& look) {
   content.Column(0, {kMargin, 0}).Label("", kTitle).Bind(screen.ExhibitionTitle_t);
 
   const float height = look.picture_size.y + (look.captions ? kTouchSize : 0);
-  const View gallery = ScrollRow(content.Box("Gallery").Height(height), 12, {kMargin, 0});
+  // The gap is the margin, so that a picture at rest leaves no sliver of the one before.
+  const View gallery = ScrollRow(content.Box("Gallery").Height(height), kMargin, {kMargin, 0});
   gallery.Parent().Bind(screen.GalleryScroller);
+  screen.GalleryScroller->snaps = true;
   const View tile = gallery.Template("Tile", [look](View view) { BuildTile(view, look); });
   screen.PictureTemplate = tile.Get<GalleryTile>().picture;
 

@@ -53,7 +53,7 @@ class GalleryPage : public UIScreen {
 struct GalleryLook {
   std::string bar_title;
   std::string add_caption;
-  // The most room that a picture takes.
+  // The most room that a picture takes; a picture of that shape or narrower takes its height.
   Vec2 picture_size;
   bool captions = false;
 };
