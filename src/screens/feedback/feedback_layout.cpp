@@ -75,14 +75,17 @@ void BuildFeedbackPanel(UIScreenManager& panel) {
   AsAboveTabBar(View(panel).Box("Backdrop")).Background(kSurface);
   auto& screen = panel.AddScreen<Screen8>(0, "Screen8");
   const View page = AsPage(screen);
-  TextButton(TitleBar(page, "Feedback"), "BackButton", "Back")
+  // Under the title bar, which stays put while the form makes room for the keyboard.
+  const View form = page.Box("Form").Floating().Fill().Bind(screen.form);
+  const View bar = TitleBar(page, "Feedback").Background(kSurface);
+  TextButton(bar, "BackButton", "Back")
       .OnClick(&screen, &Screen8::BackAction)
       .Bind(screen.BackButton);
-  const View stage = page.Box("Stage").Floating().Top(0, {0, kStarsOrigin});
+  const View stage = form.Box("Stage").Floating().Top(0, {0, kStarsOrigin});
   AddPrompt(stage, page.rect().height(), screen);
   AddStars(stage, screen);
-  AddHighPage(page, screen);
-  AddLowPage(page, screen);
+  AddHighPage(form, screen);
+  AddLowPage(form, screen);
 }
 
 }  // namespace guide
