@@ -61,18 +61,14 @@ void AddPlayButtons(Screen1& screen, View root) {
 
 void LayOutAudioDetail(Screen1& screen) {
   const View root = AsAboveTabBar(screen).Background(kSurface);
-  const View column =
-      root.Column().Fill({0, 0, 0, IsWideScreen() ? kTabletControlsTop : kPhoneControlsTop});
+  const View column = root.Column().Fill(
+      {0, kBarHeight, 0, IsWideScreen() ? kTabletControlsTop : kPhoneControlsTop});
   AddPictures(screen, column).Grow();
   // The pictures give way to a long title.
   AddHeading(screen, column);
   AddButtonRow(screen, root);
   AddPlayButtons(screen, root);
-  RoundButton(root, "LeftCaretClicked", "chevron_left", kTouchSize)
-      .Pin({0, 1}, {8, -8})
-      .OnClick(&screen, &Screen1::LeftCaretClicked)
-      .Child("Icon")
-      .Size(28, 28);
+  BackCaret(NavBar(root, ""), "LeftCaretClicked").OnClick(&screen, &Screen1::LeftCaretClicked);
 }
 
 }  // namespace guide

@@ -78,9 +78,11 @@ void BuildFeedbackPanel(UIScreenManager& panel) {
   // Under the title bar, which stays put while the form makes room for the keyboard.
   const View form = page.Box("Form").Floating().Fill().Bind(screen.form);
   const View bar = TitleBar(page, "Feedback").Background(kSurface);
-  TextButton(bar, "BackButton", "Back")
+  BackCaret(bar, "BackButton", BackPlace::kInRow)
       .OnClick(&screen, &Screen8::BackAction)
-      .Bind(screen.BackButton);
+      .Bind(screen.BackButton)
+      .node()
+      .SetAsFirstSibling();
   const View stage = form.Box("Stage").Floating().Top(0, {0, kStarsOrigin});
   AddPrompt(stage, page.rect().height(), screen);
   AddStars(stage, screen);

@@ -48,7 +48,15 @@ View AsPage(View screen);
 View AsSheet(View sheet, float height);
 // A bar with a centred "Title".
 View NavBar(View page, std::string title);
-View BackCaret(View bar, std::string name);
+enum class BackPlace {
+  kNavBar,
+  // In the flow of a row, such as a TitleBar.
+  kInRow,
+  // On a white disc with a shadow, over the map or a picture; the caller places it.
+  kFloating,
+};
+// The one back control of every screen: a chevron.
+View BackCaret(View parent, std::string name, BackPlace place = BackPlace::kNavBar);
 // The head of a tab's first page: a row with a large "Title", to which buttons can be added.
 View TitleBar(View page, std::string title);
 // These two return the content; its parent has the ScrollView, and fills what room there is.
@@ -57,6 +65,8 @@ View ScrollRow(View parent, float gap = 0, Insets padding = {});
 // A white rounded column with a shadow.
 View Card(View parent, float gap = 8, Insets padding = kMargin);
 
+// Dims what is behind it; the one dimming of every dialog and modal.
+View AsDimmer(View box);
 // Dims what is behind the screen and returns the column in its middle.
 View DialogCard(View screen);
 struct Message {
@@ -79,7 +89,7 @@ struct ListRow {
 };
 // A pressable row over a hairline. Set the thumbnail's `texture` and `focus`; it keeps its shape.
 ListRow AsListRow(View row, ListRowOptions options = {});
-// Its first child is the text.
+// The one header of a list's sections. Its first child is the text.
 View AsSectionHeader(View header, std::string text = {});
 View AsDivider(View line);
 View Divider(View parent);

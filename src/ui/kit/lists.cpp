@@ -20,7 +20,8 @@ ListRow AsListRow(View row, ListRowOptions options) {
 }
 
 View AsSectionHeader(View header, std::string text) {
-  header.AsColumn(0, {kMargin, 12, kMargin, 8}).Background(kWash).Label(std::move(text), kCaption);
+  header.AsColumn(0, {kMargin, 12, kMargin, 8}).Background(kWash);
+  header.Label(std::move(text), kSectionHeader).Lines(2);
   return header;
 }
 
