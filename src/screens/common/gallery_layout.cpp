@@ -38,6 +38,9 @@ void AddActions(View parent, GalleryPage& screen, const GalleryLook& look) {
   const View add = SecondaryButton(actions, "AddAllToMyList", look.add_caption, "favorite_border");
   add.Pad({8, 0}).Grow().OnClick(&screen, &GalleryPage::AddAllToMyList);
   add.Child("Icon").Bind(screen.AddAllImage);
+  add.Child("Text").Bind(screen.add_all_label);
+  screen.add_caption = look.add_caption;
+  screen.listed_caption = look.listed_caption;
 }
 
 }  // namespace

@@ -62,6 +62,7 @@ void GalleryPage::ShowHearts() {
     if (Image* heart = TileOf(*picture).heart) ShowHeart(*heart, listed);
   }
   ShowHeart(*AddAllImage, all_listed);
+  add_all_label->SetText(all_listed && !Pictures.empty() ? listed_caption : add_caption);
 }
 
 void GalleryPage::ImageButtonClicked(int index) {

@@ -29,6 +29,9 @@ class GalleryPage : public UIScreen {
   std::vector<Handle<UITourPOIPicture>> Pictures;
   Handle<Text> FloorLabel_t, ExhibitionTitle_t, ExhibitionDescription_t, FindOnMapText;
   Handle<Image> AddAllImage, FloorsImage, PreviewAudioImage, FindOnMapIcon;
+  // The add-all button's caption, and its words before and after.
+  Handle<Text> add_all_label;
+  std::string add_caption, listed_caption;
   Handle<guide::ArtDetailScreen> ArtDetailScreen;
   Handle<InfoSheet> ArtInfoScreen;
 
@@ -52,7 +55,9 @@ class GalleryPage : public UIScreen {
 
 struct GalleryLook {
   std::string bar_title;
+  // The add-all button's words, and once every work of the page is in My List.
   std::string add_caption;
+  std::string listed_caption;
   // The most room that a picture takes; a picture of that shape or narrower takes its height.
   Vec2 picture_size;
   bool captions = false;

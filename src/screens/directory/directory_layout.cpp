@@ -8,6 +8,7 @@ namespace {
 
 // The rows of a category share one picture, which is shown small, as its badge.
 constexpr ListRowOptions kSubCategoryRow{.thumbnail = 36};
+constexpr float kPictureHeight = 220;
 
 template <class Row, ListRowOptions kOptions = ListRowOptions{}>
 void BuildRow(View view) {
@@ -51,8 +52,9 @@ void BuildDirectoryPanel(UIScreenManager& panel) {
   BuildCategoryList(panel.AddScreen<Screen6D>(0, "Screen6D"));
   BuildPoiList(panel.AddScreen<Screen6D2>(1, "Screen6D2"));
   auto& page = panel.AddScreen<Screen11D>(2, "Screen11D");
-  const View unshown =
-      LayOutGalleryPage(page, {"Directory", "Add to My List", {CanvasWidth() - 2 * kMargin, 220}});
+  const View unshown = LayOutGalleryPage(
+      page,
+      {"Directory", "Add to My List", "In My List", {CanvasWidth() - 2 * kMargin, kPictureHeight}});
   unshown.Label("").Bind(page.NumberOfStopsLabel);
   unshown.Label("").Bind(page.TourDurationLabel);
   unshown.Label("").Bind(page.TicketRequiredLabel);

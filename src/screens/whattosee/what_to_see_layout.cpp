@@ -74,7 +74,8 @@ void BuildWhatToSeePanel(UIScreenManager& panel) {
   auto& page = panel.AddScreen<Screen11>(1, "Screen11");
   // As wide as leaves the next picture in sight, so that pictures of every shape share one height.
   const float widest = CanvasWidth() - 2 * kMargin - kNextPictureShown;
-  LayOutGalleryPage(page, {"What To See", "Add All", {widest, kPictureHeight}, true});
+  LayOutGalleryPage(page,
+                    {"What To See", "Add All", "All In My List", {widest, kPictureHeight}, true});
   const auto [close_up, sheet] = BuildWhatToSeeArtScreens(panel);
   page.ArtDetailScreen = close_up;
   page.ArtInfoScreen = sheet;
