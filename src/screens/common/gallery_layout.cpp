@@ -57,6 +57,7 @@ View LayOutGalleryPage(GalleryPage& screen, const GalleryLook& look) {
   const View gallery = ScrollRow(content.Box("Gallery").Height(height), kMargin, {kMargin, 0});
   gallery.Parent().Bind(screen.GalleryScroller);
   screen.GalleryScroller->snaps = true;
+  screen.caption_room = look.captions ? kTouchSize : 0;
   const View tile = gallery.Template("Tile", [look](View view) { BuildTile(view, look); });
   screen.PictureTemplate = tile.Get<GalleryTile>().picture;
 

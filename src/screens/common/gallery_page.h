@@ -32,6 +32,8 @@ class GalleryPage : public UIScreen {
   // The add-all button's caption, and its words before and after.
   Handle<Text> add_all_label;
   std::string add_caption, listed_caption;
+  // The strip's height over its pictures' height: the room of their captions.
+  float caption_room = 0;
   Handle<guide::ArtDetailScreen> ArtDetailScreen;
   Handle<InfoSheet> ArtInfoScreen;
 
@@ -43,6 +45,7 @@ class GalleryPage : public UIScreen {
 
   void SetThemeColor(Color C) override;
   void OnEnableEvent() override { ShowHearts(); }
+  void OnUpdate() override { KeepOneHeight(); }
 
  protected:
   void Show(const WithTexts& subject, const std::vector<PoiPtr>& pois);
@@ -51,6 +54,8 @@ class GalleryPage : public UIScreen {
  private:
   void AddTile(const PoiPtr& poi);
   void ShowHearts();
+  // The pictures stand at the height at which the least of their thumbnails stays sharp.
+  void KeepOneHeight();
 };
 
 struct GalleryLook {
