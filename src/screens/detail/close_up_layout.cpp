@@ -60,10 +60,7 @@ void LayOutCloseUp(CloseUpScreen& screen) {
 
 void LayOutCloseUp(ArtDetailScreen& screen) {
   LayOutCloseUp(static_cast<CloseUpScreen&>(screen));
-  const EmptyState notice =
-      EmptyNotice(View(screen).Child("Stage"), "image_not_supported", "No picture available", "");
-  notice.title.Tint(kFaint);
-  notice.root.Hidden().Bind(screen.no_picture);
+  NoPictureNotice(View(screen).Child("Stage")).Hidden().Bind(screen.no_picture);
 }
 
 void LayOutInfoSheet(InfoSheet& sheet) {

@@ -27,10 +27,7 @@ View AddPictures(PoiDetailBase& screen, View parent) {
   screen.ImagePager->MaintainAspectRatio = true;
   const View marks = pager.Box("Marks").Fill();
   PageDots(marks).Bottom(kDotsHeight, {0, -kDotsHeight}).Bind(screen.ImagePager->Pagination);
-  const EmptyState notice = EmptyNotice(marks, "image_not_supported", "No picture available", "");
-  notice.icon.Tint(kLine);
-  notice.title.Tint(kFaint);
-  notice.root.Hidden().Bind(screen.no_picture);
+  NoPictureNotice(marks).Hidden().Bind(screen.no_picture);
   mat.Template("Page", BuildPicturePage).Bind(screen.PageTemplate);
   mat.Template("Toggle", AsPageDot).Bind(screen.PageTabTemplate);
   return mat;

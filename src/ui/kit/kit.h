@@ -98,6 +98,8 @@ struct EmptyState {
 };
 // A centred column that fills what room there is; a button can be added to its root.
 EmptyState EmptyNotice(View parent, std::string_view icon, std::string title, std::string text);
+// A small, quiet mark in the middle of a picture's place, for a work that has no picture.
+View NoPictureNotice(View parent);
 // Fades from clear to the surface colour towards the parent's top or bottom.
 View EdgeFade(View parent, bool top, float height = 32);
 

@@ -36,6 +36,14 @@ EmptyState EmptyNotice(View parent, std::string_view icon, std::string title, st
           root.Label(std::move(text), kBody.Colored(kMuted)).Centered()};
 }
 
+View NoPictureNotice(View parent) {
+  const View notice = parent.Column(4).Named("NoPicture").Fill();
+  notice.Along(Align::kCenter).Across(Align::kCenter);
+  notice.Icon("image_not_supported", 24, kFaint);
+  notice.Label("No picture available", kSmall.Colored(kFaint)).Centered();
+  return notice;
+}
+
 View EdgeFade(View parent, bool top, float height) {
   const View fade = parent.Box("EdgeFade").Floating().Background(kSurface).PassTouches();
   fade.Add<SimpleGradient>(kSurface.WithAlpha(top ? 1 : 0), kSurface.WithAlpha(top ? 0 : 1));
