@@ -129,6 +129,17 @@ TEST_F(Floors, TheHintsMeterFillsWithThePinchOutAndGoesWhenItDecays) {
   EXPECT_EQ(chip.MeterShown(), 0);
 }
 
+TEST_F(Floors, TheHintShowsOnlyWhileTheMapTakesGestures) {
+  ShowFloor(0);
+  Play("wait 1.5");
+  auto& gestures = *FindComponent<FullscreenLayer>();
+  for (const bool taken : {false, true}) {
+    gestures.SetEnabled(taken);
+    Play("wait 0.1");
+    EXPECT_EQ(Sees("ZOOM OUT TO GO BACK"), taken);
+  }
+}
+
 // Where the map starts, the floor asked for, and whether the answer comes without a move.
 struct Transition {
   int from;

@@ -1,5 +1,6 @@
 #include "map/hints/hint_chip.h"
 
+#include "engine/widgets/canvas.h"
 #include "map/hints/instructional_text.h"
 #include "map/hints/progress_bar.h"
 #include "ui/kit/style.h"
@@ -23,7 +24,13 @@ float HintChip::MeterShown() const {
   return Clamp01(bar->progressBar->color.a / ScreenSpaceProgressBar::kShown.a);
 }
 
+bool HintChip::MapTakesGestures() {
+  if (!gestures_) gestures_ = FindComponent<FullscreenLayer>();
+  return !gestures_ || gestures_->enabled();
+}
+
 void HintChip::LateUpdate() {
+  node().Require<CanvasGroup>().alpha = MapTakesGestures() ? 1 : 0;
   const Text& line = *hint->textCmp;
   const float text_shown = line.text().empty() ? 0 : line.color.a;
   const float meter = MeterShown();

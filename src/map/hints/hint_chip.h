@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/guide.h"
+#include "engine/input/gestures.h"
 #include "engine/widgets/image.h"
 
 namespace guide {
@@ -9,7 +10,8 @@ class ScreenSpaceInstructionalText;
 class ScreenSpaceProgressBar;
 
 // The dark capsule that carries the hint line over the map, and under it a meter that fills as the
-// visitor pinches out. It only shows what the hint line and the bar hold.
+// visitor pinches out. It only shows what the hint line and the bar hold, and only while the map
+// takes gestures: not behind the location step, its dialogs or the content check.
 class HintChip : public Component {
  public:
   Handle<ScreenSpaceInstructionalText> hint;
@@ -20,9 +22,13 @@ class HintChip : public Component {
   float Progress() const;
   // How much of the meter shows, from 0 to 1: none before the pinch has begun.
   float MeterShown() const;
+  bool MapTakesGestures();
 
  protected:
   void LateUpdate() override;
+
+ private:
+  Handle<FullscreenLayer> gestures_;
 };
 
 }  // namespace guide

@@ -76,7 +76,7 @@ void BuildHintCanvas(Node& root) {
   const View track = chip.Box("Meter").Size(kMeterWidth, 3).Background(kClear).Corners(1.5f);
   const View fill = track.Box("Fill").Fill().Background(kClear).Corners(1.5f);
 
-  auto& shown = chip.Add<HintChip>();
+  auto& shown = chip.Alpha(1).Add<HintChip>();
   shown.hint = hint;
   shown.bar = bar;
   shown.background = chip.Get<Image>();
