@@ -86,7 +86,7 @@ void DeveloperAids::BuildWayfindingNodes() {
 
 void DeveloperAids::BuildButtons(Node& root) {
   const View canvas = AsCanvas(root, kAboveEverything);
-  const Vec2 size = Vec2(1, Screen().size().y / Screen().size().x) * kCanvasWidth * kButtonShare;
+  const Vec2 size = Vec2(1, Screen().size().y / Screen().size().x) * CanvasWidth() * kButtonShare;
   const Tarvelon_Camera::Skin& skin = Tarvelon_Camera::Instance->skin;
   const auto add = [&](const char* caption, Vec2 corner, float column, Action action) -> Node& {
     const Vec2 inward = 1.0f - 2.0f * corner;

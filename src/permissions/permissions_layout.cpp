@@ -39,6 +39,7 @@ Offer OfferSheet(View screen, std::string_view icon, std::string title, std::str
   const View heading = texts.Label(std::move(title), kHeading).Lines(2);
   texts.Label(std::move(reason), kSmall);
   sheet.Space(4);
+  // Its caption takes the theme colour, so it cannot be filled with it.
   const View accept = SecondaryButton(sheet, std::move(accept_name), std::move(accept_caption));
   const View decline = sheet.Box("NoThanksButton").Height(kTouchSize).AsButton();
   decline.Label("No thanks", kRowTitle.Colored(kMuted)).Fill().Centered();
@@ -53,7 +54,8 @@ void BuildIntro(UIScreenManager& panel) {
   const View sheet = StepSheet(step).Alpha(0).Bind(step.TextCG);
   sheet.Label("", kTitle).Centered().Bind(step.PleaseAllowLocationLabel_t);
   sheet.Space(4);
-  PrimaryButton(sheet, "AtLocationButton", "Yes, I’m here", "place")
+  // Dressed as the next step's answer is.
+  SecondaryButton(sheet, "AtLocationButton", "Yes, I’m here", "place")
       .OnClick(&step, &Step::AllowLocationButtonClicked)
       .Bind(step.AtLocationButton);
   TextButton(sheet, "NotAtLocationButton", "No, just browsing")

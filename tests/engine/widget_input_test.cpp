@@ -77,6 +77,34 @@ TEST_F(WidgetInput, DragAcrossAScrollViewGoesToTheEnclosingOne) {
   EXPECT_GT(page.rect().anchored_position().y, 99);
 }
 
+TEST_F(WidgetInput, ASnappingRowRestsOnAChildAndAFlickMovesOnlyOneOn) {
+  const View row = ScrollRow(canvas, kMargin, {kMargin, 0});
+  row.Parent().Top(200);
+  row.Parent().Get<ScrollView>().snaps = true;
+  std::vector<View> children;
+  for (const float width : {300, 120, 250, 300, 200})
+    children.push_back(row.Box().Size(width, 200));
+  // Where the row rests with that child where the first one starts.
+  const auto stop = [&](int child) {
+    return children[0].rect().offset_min().x - children[child].rect().offset_min().x;
+  };
+  const auto rest = [&](Vec2 from, Vec2 to, int frames) {
+    Drag(from, to, frames);
+    Pass(2);
+    return row.rect().anchored_position().x;
+  };
+  struct Swipe {
+    Vec2 from, to;
+    int frames, child;
+  };
+  // Slow drags settle on the nearest child; quick ones move one child, however far they go.
+  for (const auto [from, to, frames, child] :
+       {Swipe{{300, 100}, {250, 100}, 60, 0}, Swipe{{300, 100}, {100, 100}, 60, 1},
+        Swipe{{350, 100}, {20, 100}, 4, 2}, Swipe{{20, 100}, {350, 100}, 4, 1}}) {
+    EXPECT_FLOAT_EQ(rest(from, to, frames), stop(child)) << "to child " << child;
+  }
+}
+
 TEST_F(WidgetInput, SliderFollowsTheFingerAndReportsTheRelease) {
   auto& slider = SliderBar(canvas, "slider").Top(44).Get<Slider>();
   std::vector<float> released;

@@ -1,3 +1,4 @@
+#include "map/hints/hint_chip.h"
 #include "map/hints/instructional_text.h"
 #include "map/hints/progress_bar.h"
 #include "map/map_controls.h"
@@ -114,6 +115,29 @@ TEST_F(Floors, EachHintIsShownOnceAndTheBarShrinksAsItFills) {
   bar.SetProgress(1.5f, true, false);
   EXPECT_EQ(Rect::Of(bar.node()).size_delta().x, 0) << "no wider than nothing";
   EXPECT_EQ(bar.progressBar->color, kClear) << "a full bar goes at once, without a fade";
+}
+
+TEST_F(Floors, TheHintsMeterFillsWithThePinchOutAndGoesWhenItDecays) {
+  auto& chip = *FindComponent<HintChip>();
+  ShowFloor(0);
+  EXPECT_EQ(chip.MeterShown(), 0) << "nothing to show before a pinch";
+  Play("pinch 50% 45% 0.8 0.3\nwait 0.3");
+  EXPECT_EQ(chip.MeterShown(), 1);
+  EXPECT_GT(chip.Progress(), 0);
+  EXPECT_NEAR(chip.Progress(), camera().floorViewZoomOutAccumulator, 0.01f);
+  Play("wait 3");
+  EXPECT_EQ(chip.MeterShown(), 0);
+}
+
+TEST_F(Floors, TheHintShowsOnlyWhileTheMapTakesGestures) {
+  ShowFloor(0);
+  Play("wait 1.5");
+  auto& gestures = *FindComponent<FullscreenLayer>();
+  for (const bool taken : {false, true}) {
+    gestures.SetEnabled(taken);
+    Play("wait 0.1");
+    EXPECT_EQ(Sees("ZOOM OUT TO GO BACK"), taken);
+  }
 }
 
 // Where the map starts, the floor asked for, and whether the answer comes without a move.

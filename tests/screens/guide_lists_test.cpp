@@ -2,6 +2,7 @@
 #include "mylist/my_list_manager.h"
 #include "screens/directory/category_list.h"
 #include "screens/directory/poi_list.h"
+#include "screens/directory/poi_page.h"
 #include "screens/info/card_list.h"
 #include "screens/whattosee/zone_list.h"
 #include "screens/whattosee/zone_page.h"
@@ -115,6 +116,27 @@ TEST_F(GuideListsTest, TheDirectoryKeepsTheGuidesClassesAndRebuildsItsSecondList
   Pass(0.6f);
   EXPECT_THAT(TextsUnder(works), ElementsAre("Prints", "Work C", "Unnamed POI"));
   EXPECT_EQ(Spinners(), 0);
+}
+
+TEST_F(GuideListsTest, TheAddAllButtonSaysWhenEveryWorkOfItsPageIsListed) {
+  QvxZone& zone = AddZone("A");
+  const ZonePtr room = guide->zone->zones.front();
+  zone.pointsOfInterest.push_back(AddZone("B").pointsOfInterest.front());
+  BuildPanel(BuildWhatToSeePanel);
+  BuildPanel(BuildDirectoryPanel);
+  UIScreenManager::SetMobileInterface(guide);
+  Screen11::Instance->SetZone(room);
+  Screen11D::Instance->SetPointOfInterest(zone.pointsOfInterest.front());
+  for (GalleryPage* page :
+       std::initializer_list<GalleryPage*>{Screen11::Instance, Screen11D::Instance}) {
+    const Text& caption = *page->add_all_label;
+    EXPECT_EQ(caption.text(), page->add_caption);
+    page->AddAllToMyList();
+    EXPECT_EQ(caption.text(), page->listed_caption);
+    page->ImageMyListButtonClicked(0);
+    EXPECT_EQ(caption.text(), page->add_caption) << "one work taken off the list";
+    MyListManager::Instance->EntryList.EntryList.clear();
+  }
 }
 
 TEST_F(GuideListsTest, TheDirectoryIsEmptyWhereTheVenueHasNone) {

@@ -87,6 +87,14 @@ TEST_F(MapOverlay, CarouselFollowsSwipesAndBubblesAndOpensTheHighlightedArtwork)
   EXPECT_TRUE(details->bEnabled);
 }
 
+TEST_F(MapOverlay, CarouselCardsSayWhereAWorkWithoutAnArtistComesFrom) {
+  ShowFloor(1);
+  OpenZone("Tapestry Room");
+  std::vector<std::string> lines;
+  for (const auto& page : carousel().Pages) lines.push_back(page->ArtistLabel->text());
+  EXPECT_THAT(lines, testing::IsSupersetOf({"Philippa Quenby", "The Caucasus"}));
+}
+
 TEST_F(MapOverlay, CarouselIsRebuiltFromItsFirstPageEvenWithThumbnailsPending) {
   AppSpecificProperties::Instance->USE_TURNBYTURN_NAVIGATION = false;
   ShowFloor(0);

@@ -45,5 +45,24 @@ TEST_F(FeedbackTab, TheLastStarTappedDecidesEvenWhenTheTabIsLeft) {
   EXPECT_FALSE(FindComponent<Screen8>()->HighRatingOKButton->active());
 }
 
+TEST_F(FeedbackTab, WhileTypingTheHeaderStaysAndTheFieldIsAboveTheKeyboard) {
+  ReachTheMap();
+  Play("tap Feedback\nwait 0.5\ntap Star2\nuntil SubmitFeedbackButton\nwait 1");
+  const auto back = [] {
+    const auto controls = ControlsOnScreen();
+    const auto found = std::ranges::find(controls, "BackButton", &Sighting::name);
+    return found == controls.end() ? Vec2(-1) : found->position;
+  };
+  const Vec2 header = back();
+  const Screen8& screen = *FindComponent<Screen8>();
+  for (const TextField* field :
+       {screen.LowRatingCommentsField_t.get(), screen.LowRatingEmailField.get()}) {
+    visitor->Tap(field->node().name());
+    Play("wait 1");
+    EXPECT_EQ(back(), header) << field->node().name();
+    EXPECT_GE(field->rect().ScreenBox().min.y, Screen8::kKeyboardHeight * Screen().height);
+  }
+}
+
 }  // namespace
 }  // namespace guide

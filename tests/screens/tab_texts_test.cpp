@@ -3,6 +3,7 @@
 #include "screens/common/links.h"
 #include "screens/events/event_texts.h"
 #include "screens/feedback/feedback_screen.h"
+#include "screens/info/card_icon.h"
 #include "screens/info/card_page.h"
 #include "screens/info/card_text.h"
 #include "support/scene_test.h"
@@ -136,6 +137,18 @@ TEST_F(TabTexts, CardContactsAreEachLinkedOnce) {
       {"<a href=\"mailto:a@bc.org\">a@bc.org</a>", {"mailto:a@bc.org"}},
       {"1-800-MUSEUMS, with 300 paintings", {"tel:1-800-MUSEUMS"}}};
   for (const auto& [text, targets] : cases) EXPECT_EQ(LinkTargets(ParseParagraph(text)), targets);
+}
+
+TEST_F(TabTexts, ACardsIconTellsWhatItIsAboutOrElseItsKind) {
+  struct Row {
+    const char *title, *tag, *icon;
+  };
+  for (const auto [title, tag, icon] :
+       {Row{"Hours and Admission", "site", "schedule"}, Row{"Café and Shop", "site", "local_cafe"},
+        Row{"getting here", "site", "directions"}, Row{"Lost Property", "site", "account_balance"},
+        Row{"What Is New", "app", "smartphone"}, Row{"Notes", "none", "article"}}) {
+    EXPECT_EQ(CardIcon(title, tag), icon) << title;
+  }
 }
 
 }  // namespace

@@ -16,6 +16,10 @@ constexpr float kCatchSpeed = 120;
 constexpr float kRestingDistance = 0.05f;
 // The share of the finger's movement that the content follows just beyond an end.
 constexpr float kStretch = 0.55f;
+// A snapping view takes a release this fast for a flick, and glides to its stop at this rate.
+constexpr float kFlickSpeed = 250;
+constexpr float kGlideRate = 12;
+constexpr float kGlideDone = 0.5f;
 
 float Decay(float rate) { return std::exp(-rate * Time::Delta()); }
 
@@ -56,6 +60,7 @@ void ScrollView::SetPosition(int axis, float position) {
   moved[axis] = Lerp(travel.max[axis], travel.min[axis], position);
   SetOffset(moved);
   velocity_[axis] = 0;
+  stop_.reset();
 }
 
 bool ScrollView::TakesDrag(Vec2 direction) const {
@@ -68,6 +73,8 @@ bool ScrollView::Catch() { return glm::length(std::exchange(velocity_, {0, 0})) 
 void ScrollView::OnBeginDrag(const Pointer&) {
   dragging_ = true;
   drag_origin_ = offset();
+  stop_.reset();
+  if (snaps) drag_stop_ = NearestStop(Stops());
 }
 
 void ScrollView::OnDrag(const Pointer& pointer) {
@@ -87,7 +94,52 @@ void ScrollView::OnDrag(const Pointer& pointer) {
 
 void ScrollView::OnEndDrag(const Pointer&) {
   dragging_ = false;
-  if (!inertia) velocity_ = {0, 0};
+  if (snaps) ChooseStop();
+  if (!inertia || snaps) velocity_ = {0, 0};
+}
+
+std::vector<float> ScrollView::Stops() const {
+  const Box2 travel = Travel();
+  std::vector<float> stops;
+  std::optional<float> first;
+  for (Node* child : content_->node().children()) {
+    if (!child->active_self()) continue;
+    const Rect& box = Rect::Of(*child);
+    const float start = child->local_position().x + box.bounds().min.x;
+    if (!first) first = start;
+    stops.push_back(std::clamp(travel.max.x - (start - *first), travel.min.x, travel.max.x));
+  }
+  return stops;
+}
+
+int ScrollView::NearestStop(const std::vector<float>& stops) const {
+  int nearest = 0;
+  for (int i = 1; i < std::ssize(stops); ++i) {
+    if (std::abs(stops[i] - offset().x) < std::abs(stops[nearest] - offset().x)) nearest = i;
+  }
+  return nearest;
+}
+
+void ScrollView::ChooseStop() {
+  const std::vector<float> stops = Stops();
+  if (stops.empty()) return;
+  int chosen = NearestStop(stops);
+  // A flick moves one child on from where the drag began, never more.
+  if (std::abs(velocity_.x) > kFlickSpeed) {
+    chosen = std::clamp(drag_stop_ + (velocity_.x < 0 ? 1 : -1), 0, int(std::ssize(stops)) - 1);
+  }
+  stop_ = stops[chosen];
+}
+
+void ScrollView::GlideToStop() {
+  const float x = offset().x;
+  const float moved = Lerp(*stop_, x, Decay(kGlideRate));
+  if (std::abs(*stop_ - moved) < kGlideDone) {
+    SetOffset({*stop_, offset().y});
+    stop_.reset();
+    return;
+  }
+  SetOffset({moved, offset().y});
 }
 
 void ScrollView::Coast() {
@@ -114,7 +166,11 @@ void ScrollView::PlaceScrollbar(Rect* bar, int axis) const {
 }
 
 void ScrollView::LateUpdate() {
-  if (!dragging_) Coast();
+  if (stop_ && !dragging_) {
+    GlideToStop();
+  } else if (!dragging_) {
+    Coast();
+  }
   PlaceScrollbar(horizontal_scrollbar, 0);
   PlaceScrollbar(vertical_scrollbar, 1);
   const Vec2 position = normalized_position();

@@ -13,6 +13,9 @@ class ScrollView : public Widget {
   bool horizontal = false;
   bool vertical = true;
   bool inertia = true;
+  // Comes to rest with a child of the content at its start, as the first one rests: the nearest,
+  // or after a flick the next one in the flick's direction. Horizontal only.
+  bool snaps = false;
   // Optional: a bar at the edge whose anchors follow the part that is in view.
   Handle<Rect> horizontal_scrollbar, vertical_scrollbar;
   // It gets the normalised position, in the frame in which that changed.
@@ -45,6 +48,11 @@ class ScrollView : public Widget {
   Box2 Travel() const;
   void SetPosition(int axis, float position);
   void Coast();
+  // Where the content rests with each of its children at the start.
+  std::vector<float> Stops() const;
+  int NearestStop(const std::vector<float>& stops) const;
+  void ChooseStop();
+  void GlideToStop();
   void PlaceScrollbar(Rect* bar, int axis) const;
 
   Handle<Rect> content_;
@@ -53,6 +61,8 @@ class ScrollView : public Widget {
   // Units a second.
   Vec2 velocity_{0};
   std::optional<Vec2> reported_;
+  int drag_stop_ = 0;
+  std::optional<float> stop_;
 };
 
 }  // namespace engine

@@ -5,11 +5,14 @@
 
 namespace guide {
 
-// The bar behind the hint line. It shrinks as the visitor pinches toward leaving a floor.
-// Its canvas counts in points of 1/72 inch.
+// Measures how far the visitor has pinched toward leaving a floor: it shrinks as the pinch grows.
+// Its canvas counts in points of 1/72 inch. The hint chip shows what it measures.
 class ScreenSpaceProgressBar : public Component {
  public:
   static constexpr float HEIGHT_OF_BOTTOM_BUTTON_PT = 75;
+  static constexpr Color kShown = kBlack.WithAlpha(0.5f);
+  // The width of a bar at no progress.
+  static float FullWidth();
 
   // How far above its anchor a bar of that height puts itself.
   static float Elevation(float height);
@@ -25,7 +28,7 @@ class ScreenSpaceProgressBar : public Component {
   void Awake() override;
 };
 
-// A canvas under all others that holds the bar and the hint line.
+// A canvas under all others that holds the bar and the hint chip.
 void BuildHintCanvas(Node& root);
 
 }  // namespace guide

@@ -64,6 +64,8 @@ void BuildCalendar(Node& root) {
   const float width = std::max(kLeastCanvas.x, kLeastCanvas.y * Screen().width / Screen().height);
   const View canvas = View(root).With<Canvas>(kSortOrder).With<CanvasScaler>(width).Alpha(1);
   auto& calendar = canvas.Add<CalendarController>();
+  // Over the tab bar as well; the page beneath takes the taps beside the calendar.
+  AsDimmer(canvas.Box("Dimmer").Fill()).PassTouches();
   const View face = canvas.Box("Calendar").Bind(calendar.calendarTransform).Box("Face");
   face.Background(kSurface).Corners(kLargeCorner).Shadow(40).Bind(calendar.calendarBody);
   AddHeader(face).Bind(calendar.monthYearHolderController);

@@ -20,7 +20,7 @@ void BuildTile(View view, const GalleryLook& look) {
       .AsColumn()
       .Along(look.captions ? Align::kEnd : Align::kCenter)
       .AsButton();
-  view.Height(size.y + (look.captions ? kTouchSize : 0)).MinWidth(size.x);
+  view.Height(size.y + (look.captions ? kTouchSize : 0));
   PoiPicture(view, size)
       .Bind(tile.picture)
       .Icon("image", 40, kFaint)
@@ -38,6 +38,9 @@ void AddActions(View parent, GalleryPage& screen, const GalleryLook& look) {
   const View add = SecondaryButton(actions, "AddAllToMyList", look.add_caption, "favorite_border");
   add.Pad({8, 0}).Grow().OnClick(&screen, &GalleryPage::AddAllToMyList);
   add.Child("Icon").Bind(screen.AddAllImage);
+  add.Child("Text").Bind(screen.add_all_label);
+  screen.add_caption = look.add_caption;
+  screen.listed_caption = look.listed_caption;
 }
 
 }  // namespace
@@ -50,8 +53,11 @@ View LayOutGalleryPage(GalleryPage& screen, const GalleryLook& look) {
   content.Column(0, {kMargin, 0}).Label("", kTitle).Bind(screen.ExhibitionTitle_t);
 
   const float height = look.picture_size.y + (look.captions ? kTouchSize : 0);
-  const View gallery = ScrollRow(content.Box("Gallery").Height(height), 12, {kMargin, 0});
+  // The gap is the margin, so that a picture at rest leaves no sliver of the one before.
+  const View gallery = ScrollRow(content.Box("Gallery").Height(height), kMargin, {kMargin, 0});
   gallery.Parent().Bind(screen.GalleryScroller);
+  screen.GalleryScroller->snaps = true;
+  screen.caption_room = look.captions ? kTouchSize : 0;
   const View tile = gallery.Template("Tile", [look](View view) { BuildTile(view, look); });
   screen.PictureTemplate = tile.Get<GalleryTile>().picture;
 

@@ -62,6 +62,26 @@ void GalleryPage::ShowHearts() {
     if (Image* heart = TileOf(*picture).heart) ShowHeart(*heart, listed);
   }
   ShowHeart(*AddAllImage, all_listed);
+  add_all_label->SetText(all_listed && !Pictures.empty() ? listed_caption : add_caption);
+}
+
+void GalleryPage::KeepOneHeight() {
+  float lowest = kInfinity;
+  for (const auto& picture : Pictures) lowest = std::min(lowest, picture->SharpHeight());
+  float tallest = 0;
+  for (const auto& picture : Pictures) {
+    if (picture->max_height != lowest) {
+      picture->max_height = lowest;
+      picture->Fit();
+    }
+    tallest = std::max(tallest, picture->Layout->settings().preferred.y);
+  }
+  // The strip and its tiles shrink to the pictures, leaving no band empty above them.
+  const View strip = *GalleryScroller->node().parent();
+  const float height = tallest + caption_room;
+  if (tallest == 0 || strip.rect().height() == height) return;
+  strip.Height(height);
+  for (const auto& picture : Pictures) View(*picture->node().parent()).Height(height);
 }
 
 void GalleryPage::ImageButtonClicked(int index) {

@@ -29,6 +29,11 @@ class GalleryPage : public UIScreen {
   std::vector<Handle<UITourPOIPicture>> Pictures;
   Handle<Text> FloorLabel_t, ExhibitionTitle_t, ExhibitionDescription_t, FindOnMapText;
   Handle<Image> AddAllImage, FloorsImage, PreviewAudioImage, FindOnMapIcon;
+  // The add-all button's caption, and its words before and after.
+  Handle<Text> add_all_label;
+  std::string add_caption, listed_caption;
+  // The strip's height over its pictures' height: the room of their captions.
+  float caption_room = 0;
   Handle<guide::ArtDetailScreen> ArtDetailScreen;
   Handle<InfoSheet> ArtInfoScreen;
 
@@ -40,6 +45,7 @@ class GalleryPage : public UIScreen {
 
   void SetThemeColor(Color C) override;
   void OnEnableEvent() override { ShowHearts(); }
+  void OnUpdate() override { KeepOneHeight(); }
 
  protected:
   void Show(const WithTexts& subject, const std::vector<PoiPtr>& pois);
@@ -48,12 +54,16 @@ class GalleryPage : public UIScreen {
  private:
   void AddTile(const PoiPtr& poi);
   void ShowHearts();
+  // The pictures stand at the height at which the least of their thumbnails stays sharp.
+  void KeepOneHeight();
 };
 
 struct GalleryLook {
   std::string bar_title;
+  // The add-all button's words, and once every work of the page is in My List.
   std::string add_caption;
-  // The most room that a picture takes.
+  std::string listed_caption;
+  // The most room that a picture takes; a picture of that shape or narrower takes its height.
   Vec2 picture_size;
   bool captions = false;
 };

@@ -103,10 +103,7 @@ void ThumbnailListScreen::Settle(ThumbnailRow& row, TexturePtr thumbnail) {
   std::erase(ProcessingList, &row);
 }
 
-void BuildListHeading(View heading) {
-  heading.AsColumn(0, {kMargin, 12, kMargin, 8}).Background(kWash);
-  heading.Label("", {FontFace::kSemiBold, 13, 18, 0, kMuted});
-}
+void BuildListHeading(View heading) { AsSectionHeader(heading); }
 
 void BuildListDivider(View divider) { AsDivider(divider); }
 

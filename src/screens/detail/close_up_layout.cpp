@@ -16,7 +16,7 @@ View AddStage(View screen) {
   const float scale = std::min(1.0f, height / CloseUpScreen::kTallPictureHeight);
   const View stage = screen.Box("Stage").Pin({0.5f, 0.5f}, {0, kPeek / 2});
   stage.node().SetLocalScale(Vec3(scale));
-  return stage.Size(kCanvasWidth / scale, CloseUpScreen::kTallPictureHeight);
+  return stage.Size(CanvasWidth() / scale, CloseUpScreen::kTallPictureHeight);
 }
 
 View AddFact(View list, std::string caption) {
@@ -60,10 +60,7 @@ void LayOutCloseUp(CloseUpScreen& screen) {
 
 void LayOutCloseUp(ArtDetailScreen& screen) {
   LayOutCloseUp(static_cast<CloseUpScreen&>(screen));
-  const EmptyState notice =
-      EmptyNotice(View(screen).Child("Stage"), "image_not_supported", "No picture available", "");
-  notice.title.Tint(kFaint);
-  notice.root.Hidden().Bind(screen.no_picture);
+  NoPictureNotice(View(screen).Child("Stage")).Hidden().Bind(screen.no_picture);
 }
 
 void LayOutInfoSheet(InfoSheet& sheet) {

@@ -27,19 +27,16 @@ View AddPictures(PoiDetailBase& screen, View parent) {
   screen.ImagePager->MaintainAspectRatio = true;
   const View marks = pager.Box("Marks").Fill();
   PageDots(marks).Bottom(kDotsHeight, {0, -kDotsHeight}).Bind(screen.ImagePager->Pagination);
-  const EmptyState notice = EmptyNotice(marks, "image_not_supported", "No picture available", "");
-  notice.icon.Tint(kLine);
-  notice.title.Tint(kFaint);
-  notice.root.Hidden().Bind(screen.no_picture);
+  NoPictureNotice(marks).Hidden().Bind(screen.no_picture);
   mat.Template("Page", BuildPicturePage).Bind(screen.PageTemplate);
   mat.Template("Toggle", AsPageDot).Bind(screen.PageTabTemplate);
   return mat;
 }
 
-View AddHeading(PoiDetailBase& screen, View parent, int title_lines) {
+View AddHeading(PoiDetailBase& screen, View parent) {
   const View heading = parent.Column(4, {kMargin, kMargin, kMargin, 4}).Named("Heading");
-  heading.Label("", kTitle).Lines(title_lines).Bind(screen.TitleLabel);
-  heading.Label("", kCaption).Lines(std::min(title_lines, 1)).Bind(screen.DescriptionLabel);
+  heading.Label("", kTitle).Bind(screen.TitleLabel);
+  heading.Label("", kCaption).Bind(screen.DescriptionLabel);
   return heading;
 }
 

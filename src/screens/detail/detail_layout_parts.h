@@ -20,8 +20,8 @@ void LayOutTranscripts(Screen5& screen);
 
 // The pager on its mat, with the dots and the spinner's place.
 View AddPictures(PoiDetailBase& screen, View parent);
-// The title and the artist; 0 lets the title take as many lines as it needs.
-View AddHeading(PoiDetailBase& screen, View parent, int title_lines);
+// The title and the artist, whole however long they are.
+View AddHeading(PoiDetailBase& screen, View parent);
 // Gives `button`, a row or a column, the heart and its caption.
 View AsFavouriteButton(PoiDetailBase& screen, View button);
 void AddCarets(PoiDetailBase& screen, View raising_holder, View lowering_holder);

@@ -4,6 +4,7 @@
 #include "device/system_manager.h"
 #include "engine/text/unicode.h"
 #include "mylist/my_list_manager.h"
+#include "screens/common/parts.h"
 #include "screens/detail/detail_panel.h"
 #include "screens/detail/track_sheet.h"
 #include "screens/detail/transcripts_screen.h"
@@ -76,7 +77,7 @@ void PoiDetailBase::OnManagerBeganClosing(bool RealChange) {
 
 void PoiDetailBase::ShowHeading(PoiPtr poi) {
   TitleLabel->SetText(poi->FirstTitle());
-  DescriptionLabel->SetText(ToUpper(poi->artist.empty() ? poi->origin : poi->artist));
+  DescriptionLabel->SetText(ToUpper(MakerLine(*poi)));
   headed_poi_ = std::move(poi);
 }
 

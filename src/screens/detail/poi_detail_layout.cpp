@@ -32,7 +32,7 @@ View AddCaption(View row, std::string_view icon, std::string text) {
 
 void AddButtonRow(Screen1& screen, View root) {
   const View row = AddLine(root, kButtonRowLine).Box("Buttons").Bind(screen.ButtonRT);
-  row.Size(kCanvasWidth - 8, kButtonHeight).Pin({0.5f, 0.5f}, {0, kControlsY - kButtonRowLine});
+  row.Size(CanvasWidth() - 8, kButtonHeight).Pin({0.5f, 0.5f}, {0, kControlsY - kButtonRowLine});
   AsFavouriteButton(screen, AddSideButton(row, 1));
   const View text = AddSideButton(row, 0).Named("TextOnlyButton");
   text.OnClick(&screen, &Screen1::TextOnlyClicked).Bind(screen.TextOnlyButton);
@@ -61,17 +61,14 @@ void AddPlayButtons(Screen1& screen, View root) {
 
 void LayOutAudioDetail(Screen1& screen) {
   const View root = AsAboveTabBar(screen).Background(kSurface);
-  const View column =
-      root.Column().Fill({0, 0, 0, IsWideScreen() ? kTabletControlsTop : kPhoneControlsTop});
+  const View column = root.Column().Fill(
+      {0, kBarHeight, 0, IsWideScreen() ? kTabletControlsTop : kPhoneControlsTop});
   AddPictures(screen, column).Grow();
-  AddHeading(screen, column, 2);
+  // The pictures give way to a long title.
+  AddHeading(screen, column);
   AddButtonRow(screen, root);
   AddPlayButtons(screen, root);
-  RoundButton(root, "LeftCaretClicked", "chevron_left", kTouchSize)
-      .Pin({0, 1}, {8, -8})
-      .OnClick(&screen, &Screen1::LeftCaretClicked)
-      .Child("Icon")
-      .Size(28, 28);
+  BackCaret(NavBar(root, ""), "LeftCaretClicked").OnClick(&screen, &Screen1::LeftCaretClicked);
 }
 
 }  // namespace guide

@@ -7,6 +7,8 @@ namespace guide {
 namespace {
 
 constexpr int kBytesPerFrame = 16000;
+// A thumbnail is drawn at most this much larger than its own pixels, so that it stays sharp.
+constexpr float kLargestBlowUp = 1.25f;
 
 }  // namespace
 
@@ -35,14 +37,26 @@ void UITourPOIPicture::SetToPOI(PoiPtr POI) {
 }
 
 void UITourPOIPicture::Show(TexturePtr texture) {
-  const float aspect = texture->aspect();
+  MyImage->texture = MyTexture = std::move(texture);
+  Fit();
+}
+
+float UITourPOIPicture::SharpHeight() const {
+  if (!MyTexture) return kInfinity;
+  return kLargestBlowUp * MyTexture->height() / node().world_scale().y;
+}
+
+void UITourPOIPicture::Fit() {
+  if (!MyTexture) return;
+  const float aspect = MyTexture->aspect();
   const auto shaped = [&](Vec2 size) {
     return aspect > TargetAR ? Vec2(size.x, size.x / aspect) : Vec2(size.y * aspect, size.y);
   };
-  Layout->Edit().min = shaped(OriginalMin);
-  Layout->Edit().preferred = shaped(OriginalPreferred);
+  const float highest = std::min(max_height, SharpHeight());
+  const auto limited = [&](Vec2 size) { return size * std::min(1.0f, highest / size.y); };
+  Layout->Edit().min = limited(shaped(OriginalMin));
+  Layout->Edit().preferred = limited(shaped(OriginalPreferred));
   if (auto* fitter = node().Get<AspectFitter>()) fitter->Edit().aspect = aspect;
-  MyImage->texture = MyTexture = std::move(texture);
 }
 
 void UITourPOIPicture::ToggleMyList() { MyListManager::Instance->Toggle(PointOfInterest); }

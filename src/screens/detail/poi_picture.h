@@ -15,11 +15,17 @@ class UITourPOIPicture : public Component {
   TexturePtr MyTexture;
   PoiPtr PointOfInterest;
   Handle<LoadingIndicator> Loader;
+  // In canvas units; a gallery lowers it so that its pictures share one height.
+  float max_height = kInfinity;
 
   // None, or a POI without pictures, leaves the placeholder.
   void SetToPOI(PoiPtr POI);
   Handle<Image> GetImage() const { return MyImage; }
   void ToggleMyList();
+  // The most height at which the thumbnail still looks sharp; endless before it has arrived.
+  float SharpHeight() const;
+  // Sizes the picture again, after max_height has changed.
+  void Fit();
 
  protected:
   void OnAttached() override;

@@ -24,15 +24,15 @@ void BuildTranscriptPage(View view) {
 }
 
 void BuildTextPage(View view) {
-  view.AsColumn(8, {kMargin, 0}).Width(kCanvasWidth).FitHeight();
+  view.AsColumn(8, {kMargin, 0}).Width(CanvasWidth()).FitHeight();
   AddPageTexts(view.Add<UIAudioTranscriptPage>(), view, kHeading);
 }
 
 void AddBar(Screen12& screen, View page) {
   const View bar = NavBar(page, "");
   BackCaret(bar, "LeftCaretClicked").OnClick(&screen, &Screen12::LeftCaretClicked);
-  const View line = bar.Box("Line").Size(kCanvasWidth, 0).Pin({0.5f, 0.5f}, {0, kButtonRowDrop});
-  const View row = line.Row().Size(kCanvasWidth, kTouchSize).Along(Align::kEnd);
+  const View line = bar.Box("Line").Size(CanvasWidth(), 0).Pin({0.5f, 0.5f}, {0, kButtonRowDrop});
+  const View row = line.Row().Size(CanvasWidth(), kTouchSize).Along(Align::kEnd);
   row.Pin({0.5f, 0.5f}, {0, -kButtonRowDrop}).Bind(screen.ButtonRT);
   AsFavouriteButton(screen, row.Row(6, {kMargin, 0}).Height(kTouchSize));
   // This view has no track sheet to raise.
@@ -63,7 +63,7 @@ void LayOutTextDetail(Screen12& screen) {
   AddPictures(screen, column)
       .Height(IsWideScreen() ? kTabletPicturesHeight : kPhonePicturesHeight)
       .Bind(screen.ImageSection);
-  AddHeading(screen, column, 0).Pad(kMargin);
+  AddHeading(screen, column).Pad(kMargin);
   Divider(column);
   AddPageButtons(screen, screen, column).MinHeight(kMargin);
   const View holder = column.Box("Texts").Height(0).Bind(screen.PagersLE);

@@ -8,6 +8,7 @@ namespace {
 
 // The rows of a category share one picture, which is shown small, as its badge.
 constexpr ListRowOptions kSubCategoryRow{.thumbnail = 36};
+constexpr float kPictureHeight = 220;
 
 template <class Row, ListRowOptions kOptions = ListRowOptions{}>
 void BuildRow(View view) {
@@ -26,10 +27,11 @@ void AddList(View parent, DirectoryList& screen, void (*build_row)(View)) {
 
 void BuildCategoryList(Screen6D& screen) {
   const View page = AsPage(screen);
-  const View bar = TitleBar(page, "Directory").Pad({kMargin, 8, kMargin, 4});
-  bar.Child("Title").Grow(0);
-  const View grouping = bar.Label("", kSmall).Lines(1).Grow().Bind(screen.CategoryDefaultText);
-  grouping.Get<Text>().horizontal = Align::kEnd;
+  // The grouping's name is a subtitle under the title, where nothing mistakes it for a link.
+  const View bar = page.Column(0, {kMargin, 8, kMargin, 8}).Named("TitleBar");
+  bar.Label("Directory", kTitle).Named("Title").Lines(1);
+  bar.Label("", kSmall).Lines(1).Bind(screen.CategoryDefaultText);
+  Divider(bar).Floating().Bottom(kHairline);
   const View body = page.Box("Body").Grow();
   AddList(body, screen, BuildRow<UIDirectorySubCategoryListItem, kSubCategoryRow>);
   EmptyNotice(body, "list_alt", "Nothing is listed here", "The map shows what there is to see.")
@@ -51,8 +53,9 @@ void BuildDirectoryPanel(UIScreenManager& panel) {
   BuildCategoryList(panel.AddScreen<Screen6D>(0, "Screen6D"));
   BuildPoiList(panel.AddScreen<Screen6D2>(1, "Screen6D2"));
   auto& page = panel.AddScreen<Screen11D>(2, "Screen11D");
-  const View unshown =
-      LayOutGalleryPage(page, {"Directory", "Add to My List", {kCanvasWidth - 2 * kMargin, 220}});
+  const View unshown = LayOutGalleryPage(
+      page,
+      {"Directory", "Add to My List", "In My List", {CanvasWidth() - 2 * kMargin, kPictureHeight}});
   unshown.Label("").Bind(page.NumberOfStopsLabel);
   unshown.Label("").Bind(page.TourDurationLabel);
   unshown.Label("").Bind(page.TicketRequiredLabel);

@@ -51,7 +51,8 @@ void BuildList(TodaysEventsScreen& screen) {
   Spinner(loading.Bind(screen.LoadingWindow), 36).Themed();
   loading.Label("Loading events", kBody.Colored(kMuted)).Centered();
 
-  const View backdrop = page.Box("ModalImage").Floating().Fill().Background(kBackdrop).Hidden();
+  // It only catches the taps beside the calendar, which dims the whole screen itself.
+  const View backdrop = page.Box("ModalImage").Floating().Fill().Background(kClear).Hidden();
   backdrop.OnClick(&screen, &TodaysEventsScreen::CloseCalendar).Bind(screen.ModalImage);
   backdrop.Get<Control>().SetTarget(screen.ModalImage);
 }

@@ -12,7 +12,7 @@ constexpr float kStarSize = 46;
 
 void AddPrompt(View stage, float page_height, Screen8& screen) {
   const View prompt = stage.Label("How do you like this guide?", kTitle).Centered().Alpha(1);
-  prompt.Size(kCanvasWidth - 2 * kMargin, kTitle.line_height).Bind(screen.PreRateLabel1);
+  prompt.Size(CanvasWidth() - 2 * kMargin, kTitle.line_height).Bind(screen.PreRateLabel1);
   prompt.Pin({0.5f, 0.5f}, {0, kStarsOrigin - page_height / 2 - 36});
   // The stars are placed from the pivot, which lies under the hint.
   prompt.rect().SetPivot({0.5f, -0.6f});
@@ -25,7 +25,7 @@ void AddPrompt(View stage, float page_height, Screen8& screen) {
 
 void AddStars(View stage, Screen8& screen) {
   const View stars = stage.Row(8).Named("Stars").Along(Align::kCenter);
-  stars.Size(kCanvasWidth, kStarSize).Bind(screen.PreStarsContainer).rect().SetPivot({0.5f, 1});
+  stars.Size(CanvasWidth(), kStarSize).Bind(screen.PreStarsContainer).rect().SetPivot({0.5f, 1});
   for (int count = 1; count <= Screen8::kStars; ++count) {
     const View star = stars.Icon("star_border", kStarSize).Named(fmt::format("Star{}", count));
     star.OnClick(&screen, [&screen, count] { screen.RateStarButtonHit(count); });
@@ -75,14 +75,19 @@ void BuildFeedbackPanel(UIScreenManager& panel) {
   AsAboveTabBar(View(panel).Box("Backdrop")).Background(kSurface);
   auto& screen = panel.AddScreen<Screen8>(0, "Screen8");
   const View page = AsPage(screen);
-  TextButton(TitleBar(page, "Feedback"), "BackButton", "Back")
+  // Under the title bar, which stays put while the form makes room for the keyboard.
+  const View form = page.Box("Form").Floating().Fill().Bind(screen.form);
+  const View bar = TitleBar(page, "Feedback").Background(kSurface);
+  BackCaret(bar, "BackButton", BackPlace::kInRow)
       .OnClick(&screen, &Screen8::BackAction)
-      .Bind(screen.BackButton);
-  const View stage = page.Box("Stage").Floating().Top(0, {0, kStarsOrigin});
+      .Bind(screen.BackButton)
+      .node()
+      .SetAsFirstSibling();
+  const View stage = form.Box("Stage").Floating().Top(0, {0, kStarsOrigin});
   AddPrompt(stage, page.rect().height(), screen);
   AddStars(stage, screen);
-  AddHighPage(page, screen);
-  AddLowPage(page, screen);
+  AddHighPage(form, screen);
+  AddLowPage(form, screen);
 }
 
 }  // namespace guide

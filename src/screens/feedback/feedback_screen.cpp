@@ -19,7 +19,8 @@ constexpr float kHighPageStars = 100;
 constexpr float kLowPageStars = 170;
 // In screen pixels.
 constexpr float kStarsUnderPrompt = 100;
-constexpr float kKeyboardLift = 300;
+// Room left between a field and the keyboard, in canvas units.
+constexpr float kAboveKeyboard = 12;
 
 CanvasGroup& GroupOf(const Text& label) { return label.node().Require<CanvasGroup>(); }
 
@@ -38,8 +39,7 @@ void Tell(std::string title, std::string text, std::string button = "Close") {
 
 void Screen8::OnAwake() {
   CG->alpha = 0;
-  defaultY = node().position().y;
-  keyboardExpandY = defaultY + kKeyboardLift;
+  defaultY = keyboardExpandY = form->position().y;
   Rect::Of(*PreStarsContainer).SetAnchoredY(HeightUnderPrompt());
   CloseHighRatingPage();
   CloseLowRatingPage();
@@ -53,11 +53,23 @@ void Screen8::SetThemeColor(Color C) {
 }
 
 void Screen8::OnUpdate() {
-  const bool editing = LowRatingEmailField->focused() || LowRatingCommentsField_t->focused();
-  if (std::exchange(expanded, editing) == editing) return;
-  MoveToHeight(node(), expanded ? keyboardExpandY : defaultY, kLiftTime)
+  const TextField* field = LowRatingEmailField->focused()        ? LowRatingEmailField.get()
+                           : LowRatingCommentsField_t->focused() ? LowRatingCommentsField_t.get()
+                                                                 : nullptr;
+  const float raised = field ? defaultY + KeyboardLift(*field) : keyboardExpandY;
+  const bool editing = field != nullptr;
+  if (std::exchange(expanded, editing) == editing && raised == keyboardExpandY) return;
+  keyboardExpandY = raised;
+  MoveToHeight(*form, expanded ? keyboardExpandY : defaultY, kLiftTime)
       .SetEase(Ease::kOutExpo)
       .Replacing("lift");
+}
+
+float Screen8::KeyboardLift(const TextField& field) const {
+  const float keyboard_top = kKeyboardHeight * Screen().height;
+  const float field_bottom = field.rect().ScreenBox().min.y - (form->position().y - defaultY);
+  const float room = kAboveKeyboard * node().world_scale().y;
+  return std::max(0.0f, keyboard_top + room - field_bottom);
 }
 
 void Screen8::RateStarButtonHit(int Stars) {

@@ -8,6 +8,8 @@ namespace guide {
 class Screen8 : public UIScreen {
  public:
   static constexpr int kStars = 5;
+  // The share of the screen's height, from its bottom, that a system keyboard covers.
+  static constexpr float kKeyboardHeight = 0.45f;
 
   // The labels have canvas groups. The prompt and the stars have the same parent.
   Handle<Text> PreRateLabel1;
@@ -22,7 +24,9 @@ class Screen8 : public UIScreen {
   std::vector<Handle<Image>>& HighRatingStarImages = RateStarButtons;
   std::vector<Handle<Image>>& LowRatingStarImages = RateStarButtons;
   Handle<Button> SubmitFeedbackButton;
-  // In screen pixels.
+  // Everything under the title bar: the part that rises for the keyboard.
+  Handle<Node> form;
+  // The form's heights, in screen pixels.
   float keyboardExpandY = 0;
   float defaultY = 0;
   bool expanded = false;
@@ -58,6 +62,8 @@ class Screen8 : public UIScreen {
   void SetStarsInteractive(bool interactive);
   Tween MoveStars(float height);
   float HeightUnderPrompt() const;
+  // How far the form rises for the keyboard to leave the field in view.
+  float KeyboardLift(const TextField& field) const;
   void ShowHighPage(bool shown);
   void ShowLowPage(bool shown);
   void ShowPromptPage(bool shown);

@@ -3,18 +3,18 @@
 #include "core/app_specific_properties.h"
 #include "screens/common/parts.h"
 #include "screens/common/slides.h"
+#include "screens/info/card_icon.h"
 #include "screens/info/card_text.h"
 
 namespace guide {
 
 void UIInfoListEntry::Show(CardPtr card) {
   using enum EntryTypeType;
-  static constexpr std::array kIcons = {"info_outline", "account_balance", "smartphone"};
   Card = std::move(card);
   const CardTitle title = ParseCardTitle(Card->FirstTitle());
   NameLabel_t->SetText(title.shown);
   EntryType = title.tag == "site" ? site : title.tag == "app" ? app : none;
-  icon->SetIcon(kIcons[static_cast<size_t>(EntryType)]);
+  icon->SetIcon(CardIcon(title.shown, title.tag));
 }
 
 void UIInfoListEntry::OnClick() { Screen9::Instance->DisplayCard(*Card); }

@@ -31,7 +31,7 @@ void BuildControls(UIScreenManager& panel) {
   auto& screen = panel.AddScreen<Overlay>(Overlay::kIndex, "MapOverlayScreen");
   screen.StartOpen = true;
   BuildProgressBar(screen);
-  RoundButton(screen, "BackButton", "arrow_back", kTouchSize)
+  BackCaret(screen, "BackButton", BackPlace::kFloating)
       .Pin({0, 1}, {kMapCardMargin, -kBelowStrip})
       .OnClick(&screen, &Overlay::OnBackButtonClicked)
       .Bind(screen.BackButton);

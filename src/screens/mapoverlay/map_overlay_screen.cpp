@@ -78,7 +78,7 @@ void UIMapOverlayScreen::OnDisableEvent() {
 
 void UIMapOverlayScreen::UpdateProgressBar(float progress) {
   Rect& fill = ProgressBarFillImage->rect();
-  fill.SetOffsetMax({(Clamp01(progress) - 1) * kCanvasWidth, fill.offset_max().y});
+  fill.SetOffsetMax({(Clamp01(progress) - 1) * CanvasWidth(), fill.offset_max().y});
   ShowProgressBar();
 }
 

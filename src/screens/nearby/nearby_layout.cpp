@@ -13,8 +13,6 @@ constexpr float kCardBottom = 10;
 constexpr float kCardHeight = 92;
 constexpr float kButtonsBottom = 110;
 
-constexpr float kPageWidth = 287;
-constexpr int kPageStep = 295;
 constexpr float kPreviewSize = 72;
 constexpr float kSlotSize = 54;
 constexpr int kSlotCount = 5;
@@ -77,8 +75,9 @@ Handle<ArtworkNearbyImage> BuildSlot(View row, int number) {
 
 void BuildZoneCarousel(UIScreenManager& panel) {
   auto& screen = panel.AddScreen<UINearbyArtworkScreen>(UINearbyArtworkScreen::kIndex, "Carousel");
-  const View pager = Pager(screen, "Pages", kPageStep).Bind(screen.Carousel);
-  pager.Bottom(kCardHeight, {(kCanvasWidth - kPageWidth) / 2, kCardBottom});
+  // A page a screen's width on, the neighbouring cards wait wholly out of sight.
+  const View pager = Pager(screen, "Pages").Bind(screen.Carousel);
+  pager.Bottom(kCardHeight, {kMapCardMargin, kCardBottom});
   pager.rect().clips_children = false;
   screen.Carousel->FastSwipeThreshold = 30;
 

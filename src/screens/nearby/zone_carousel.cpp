@@ -9,6 +9,7 @@
 #include "map/labels/zone_label.h"
 #include "map/poi_manager.h"
 #include "model/mobile_map_interface.h"
+#include "screens/common/parts.h"
 #include "screens/detail/open_poi.h"
 #include "screens/mapoverlay/map_overlay_screen.h"
 #include "screens/nearby/nearby_strip.h"
@@ -116,8 +117,8 @@ void UINearbyArtworkScreen::AddPage(const PoiPtr& poi) {
   page.PointOfInterest = poi;
   Carousel->AddChild(card);
   page.TitleLabel->SetText(poi->FirstTitle());
-  page.ArtistLabel->SetText(poi->artist);
-  page.ArtistLabel->node().SetActive(!poi->artist.empty());
+  page.ArtistLabel->SetText(MakerLine(*poi));
+  page.ArtistLabel->node().SetActive(!page.ArtistLabel->text().empty());
   page.HighlightImage->color = ThemeColor;
   page.HighlightImage->SetEnabled(false);
   card.Require<Button>().on_click.Add(this, [this, index] { NearbyArtworkClicked(index); });

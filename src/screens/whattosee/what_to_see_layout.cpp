@@ -6,6 +6,8 @@ namespace guide {
 namespace {
 
 constexpr float kSwitchBarHeight = 52;
+constexpr float kPictureHeight = 168;
+constexpr float kNextPictureShown = 56;
 constexpr TextStyle kSwitchText{FontFace::kSemiBold, 14, 18, 0, kInk};
 
 void BuildZoneRow(View view) {
@@ -70,7 +72,10 @@ void BuildList(Screen6& screen) {
 void BuildWhatToSeePanel(UIScreenManager& panel) {
   BuildList(panel.AddScreen<Screen6>(0, "Screen6"));
   auto& page = panel.AddScreen<Screen11>(1, "Screen11");
-  LayOutGalleryPage(page, {"What To See", "Add All", {220, 168}, true});
+  // As wide as leaves the next picture in sight, so that pictures of every shape share one height.
+  const float widest = CanvasWidth() - 2 * kMargin - kNextPictureShown;
+  LayOutGalleryPage(page,
+                    {"What To See", "Add All", "All In My List", {widest, kPictureHeight}, true});
   const auto [close_up, sheet] = BuildWhatToSeeArtScreens(panel);
   page.ArtDetailScreen = close_up;
   page.ArtInfoScreen = sheet;

@@ -17,7 +17,7 @@ View ScrollContent(View parent, bool horizontal) {
 }  // namespace
 
 View AsCanvas(View root, int sort_order) {
-  return root.With<Canvas>(sort_order).With<CanvasScaler>(kCanvasWidth);
+  return root.With<Canvas>(sort_order).With<CanvasScaler>(CanvasWidth());
 }
 
 View AsAboveTabBar(View screen) {
@@ -40,9 +40,14 @@ View NavBar(View page, std::string title) {
   return bar;
 }
 
-View BackCaret(View bar, std::string name) {
-  const View caret = IconButton(bar, std::move(name), "chevron_left").Pin({0, 0.5f}, {2, 0});
-  caret.Child("Icon").Size(32, 32);
+View BackCaret(View parent, std::string name, BackPlace place) {
+  constexpr std::string_view kIcon = "chevron_left";
+  constexpr float kIconSide = 32;
+  const View caret = place == BackPlace::kFloating
+                         ? RoundButton(parent, std::move(name), kIcon, kTouchSize)
+                         : IconButton(parent, std::move(name), kIcon);
+  caret.Child("Icon").Size(kIconSide, kIconSide);
+  if (place == BackPlace::kNavBar) caret.Pin({0, 0.5f}, {2, 0});
   return caret;
 }
 
@@ -69,8 +74,10 @@ View Card(View parent, float gap, Insets padding) {
   return parent.Column(gap, padding).Named("Card").Background(kSurface).Corners().Shadow();
 }
 
+View AsDimmer(View box) { return box.Background(kBackdrop); }
+
 View DialogCard(View screen) {
-  screen.Background(kBackdrop);
+  AsDimmer(screen);
   return Card(screen, 0, 0).Corners(kLargeCorner).Shadow(40).Width(kDialogWidth).FitHeight();
 }
 

@@ -48,7 +48,15 @@ View AsPage(View screen);
 View AsSheet(View sheet, float height);
 // A bar with a centred "Title".
 View NavBar(View page, std::string title);
-View BackCaret(View bar, std::string name);
+enum class BackPlace {
+  kNavBar,
+  // In the flow of a row, such as a TitleBar.
+  kInRow,
+  // On a white disc with a shadow, over the map or a picture; the caller places it.
+  kFloating,
+};
+// The one back control of every screen: a chevron.
+View BackCaret(View parent, std::string name, BackPlace place = BackPlace::kNavBar);
 // The head of a tab's first page: a row with a large "Title", to which buttons can be added.
 View TitleBar(View page, std::string title);
 // These two return the content; its parent has the ScrollView, and fills what room there is.
@@ -57,6 +65,8 @@ View ScrollRow(View parent, float gap = 0, Insets padding = {});
 // A white rounded column with a shadow.
 View Card(View parent, float gap = 8, Insets padding = kMargin);
 
+// Dims what is behind it; the one dimming of every dialog and modal.
+View AsDimmer(View box);
 // Dims what is behind the screen and returns the column in its middle.
 View DialogCard(View screen);
 struct Message {
@@ -79,7 +89,7 @@ struct ListRow {
 };
 // A pressable row over a hairline. Set the thumbnail's `texture` and `focus`; it keeps its shape.
 ListRow AsListRow(View row, ListRowOptions options = {});
-// Its first child is the text.
+// The one header of a list's sections. Its first child is the text.
 View AsSectionHeader(View header, std::string text = {});
 View AsDivider(View line);
 View Divider(View parent);
@@ -88,6 +98,8 @@ struct EmptyState {
 };
 // A centred column that fills what room there is; a button can be added to its root.
 EmptyState EmptyNotice(View parent, std::string_view icon, std::string title, std::string text);
+// A small, quiet mark in the middle of a picture's place, for a work that has no picture.
+View NoPictureNotice(View parent);
 // Fades from clear to the surface colour towards the parent's top or bottom.
 View EdgeFade(View parent, bool top, float height = 32);
 
@@ -108,7 +120,7 @@ View InputField(View parent, std::string name, std::string placeholder, int line
 
 // A MobilePager that starts on the first page; the pages go under its child "Content". Turn its
 // rectangle's clips_children off to let the neighbouring pages show.
-View Pager(View parent, std::string name, int page_step = kCanvasWidth);
+View Pager(View parent, std::string name, int page_step = CanvasWidth());
 // A centred row, for a pager's Pagination; each dot is a toggle.
 View PageDots(View parent);
 View AsPageDot(View dot);

@@ -20,7 +20,8 @@ ListRow AsListRow(View row, ListRowOptions options) {
 }
 
 View AsSectionHeader(View header, std::string text) {
-  header.AsColumn(0, {kMargin, 12, kMargin, 8}).Background(kWash).Label(std::move(text), kCaption);
+  header.AsColumn(0, {kMargin, 12, kMargin, 8}).Background(kWash);
+  header.Label(std::move(text), kSectionHeader).Lines(2);
   return header;
 }
 
@@ -33,6 +34,14 @@ EmptyState EmptyNotice(View parent, std::string_view icon, std::string title, st
   root.Along(Align::kCenter).Across(Align::kCenter);
   return {root, root.Icon(icon, 56, kFaint), root.Label(std::move(title), kHeading).Centered(),
           root.Label(std::move(text), kBody.Colored(kMuted)).Centered()};
+}
+
+View NoPictureNotice(View parent) {
+  const View notice = parent.Column(4).Named("NoPicture").Fill();
+  notice.Along(Align::kCenter).Across(Align::kCenter);
+  notice.Icon("image_not_supported", 24, kFaint);
+  notice.Label("No picture available", kSmall.Colored(kFaint)).Centered();
+  return notice;
 }
 
 View EdgeFade(View parent, bool top, float height) {

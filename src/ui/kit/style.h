@@ -6,13 +6,18 @@
 // The app's look. Lengths are in canvas units.
 namespace guide {
 
-inline constexpr float kCanvasWidth = 375;
+// A canvas is so many units wide: a tablet's units come out half as large again as a phone's.
+inline constexpr float kPhoneCanvasWidth = 375;
+inline constexpr float kTabletCanvasWidth = 512;
+float CanvasWidth();
 inline constexpr float kTabBarHeight = 52;
 inline constexpr float kBarHeight = 52;
 // The strip along the top of the map, for its hints and the download.
 inline constexpr float kMapStripHeight = 28;
 inline constexpr float kMargin = 16;
 inline constexpr float kTouchSize = 44;
+// The map's hint hangs this far from the top, under the row of the back button.
+inline constexpr float kMapHintTop = kMapStripHeight + 8 + kTouchSize + 8;
 inline constexpr float kButtonHeight = 48;
 inline constexpr float kIconSize = 24;
 inline constexpr float kCorner = 10;
@@ -34,6 +39,8 @@ inline constexpr TextStyle kRowTitle{FontFace::kMedium, 16, 21, -0.1f, kInk};
 inline constexpr TextStyle kButtonText{FontFace::kSemiBold, 16, 21, -0.1f, kInk};
 inline constexpr TextStyle kBody{FontFace::kRegular, 15, 22, 0, kInk};
 inline constexpr TextStyle kSmall{FontFace::kRegular, 13, 18, 0, kMuted};
+// Over a list's sections, whether their names come in capitals or not.
+inline constexpr TextStyle kSectionHeader{FontFace::kSemiBold, 13, 18, 0.3f, kMuted};
 // For texts in capitals.
 inline constexpr TextStyle kCaption{FontFace::kSemiBold, 11, 16, 0.8f, kMuted};
 
