@@ -8,3 +8,8 @@ extern "C" int dlclose(void*) { return 0; }
 
 // The window's connection to the session bus keeps a buffer until the process ends.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
+// The leak checker's record of the threads' dynamic TLS blocks goes stale with this C library, and
+// its tracer then crashes reading one at exit, failing a run that leaked nothing. Without that
+// record it still scans every thread's stack, registers and static TLS.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
