@@ -1,4 +1,6 @@
 #include "map/labels/user_annotation.h"
+#include "map/map_controls.h"
+#include "screens/nearby/zone_carousel.h"
 #include "support/map_test.h"
 
 namespace guide {
@@ -62,6 +64,47 @@ TEST_F(FollowMe, EndsWithAPanAndWithTheSelectorWhichKeepsItsOwnAim) {
   EXPECT_LT(glm::distance(OnScreen(floors().GetFloorGroup(0)->FloorLookAt->position()), kMiddle),
             1);
   EXPECT_EQ(Shown("visitor").size(), 1u);
+}
+
+// Locate On Map, from What To See and from the Directory, and the facade that the screens use.
+TEST_F(FollowMe, EveryWayOfShowingAPlaceLeavesFollowMeAndCentresItAboveTheCards) {
+  const auto titled = [](const auto& list, std::string_view title) {
+    return *std::ranges::find_if(list, [&](const auto& label) { return label->title == title; });
+  };
+  const Handle<ZoneLabel> gallery = titled(labels().zoneList, "After Dark");
+  const Handle<POILabel> work = titled(labels().poiList, "Golden Evening on the Lake");
+  const Vec2 spot = labels().GPSFromWorldPos({40, 0, -20});
+  struct Case {
+    std::string_view what;
+    int floor;
+    std::function<void()> ask;
+    std::function<Vec3()> place;
+    // The facade's caller, the location step, has no cards over the map.
+    bool above_the_cards = true;
+  };
+  const Case cases[] = {
+      {"gallery", gallery->Floor, [&] { labels().CenterOnZone(gallery->Id); },
+       [&] { return gallery->node().position(); }},
+      {"work", work->Floor, [&] { labels().CenterOnPOI(std::to_string(work->poi_id)); },
+       [&] { return work->node().position(); }},
+      {"point", 1,
+       [&] { IMapControls::Instance->centerOnPoint(spot.x, spot.y, 1, "", false, nullptr); },
+       [&] { return labels().plotGPSPoint(spot.x, spot.y, true); }, false},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    each.ask();
+    Play("wait 5");
+    EXPECT_FALSE(camera().isFollowMeModeActive);
+    EXPECT_EQ(floors().currentFloor, each.floor);
+    const Vec2 pixel = Camera::Main()->WorldToScreenPoint(each.place());
+    const Box2 free = each.above_the_cards ? UINearbyArtworkScreen::Instance->FreeView()
+                                           : Box2{{0, 0}, Screen().size()};
+    EXPECT_LT(glm::distance(pixel, free.center()), free.size().y / 8);
+    ZoneLabel::DeactivateAllZones();
+    camera().resumeFollowMeMode();
+    ASSERT_TRUE(visitor->WaitFor([] { return Tarvelon_Camera::Instance->isFollowMeModeActive; }));
+  }
 }
 
 TEST_F(FollowMe, HoldsItsFloorForEightSecondsAfterTheBackground) {

@@ -90,10 +90,14 @@ TEST_F(MapOverlay, CarouselFollowsSwipesAndBubblesAndOpensTheHighlightedArtwork)
 TEST_F(MapOverlay, CarouselIsRebuiltFromItsFirstPageEvenWithThumbnailsPending) {
   AppSpecificProperties::Instance->USE_TURNBYTURN_NAVIGATION = false;
   ShowFloor(0);
+  const Vec3 view = Tarvelon_Camera::Instance->node().position();
   OpenZone("Library");
   Play("tap ZonePage\nwait 1");
   EXPECT_FALSE(Sees("NavigateMeToButton"));
-  Play("tap CloseButtonClicked\nuntil FollowMeUIButton\nwait 1\ntap \"Dining Room\"");
+  Play("tap CloseButtonClicked\nuntil FollowMeUIButton\nwait 1");
+  // Opening the Library brought the camera nearer.
+  Tarvelon_Camera::Instance->node().SetPosition(view);
+  Play("wait 0.1\ntap \"Dining Room\"");
   const Handle<ZoneLabel> label = ZoneLabel::ActivatedZone;
   ZoneLabel::DeactivateAllZones();
   MobileMapInterface::Instance->GetZoneById(label->Id)->pointsOfInterest.clear();

@@ -130,6 +130,7 @@ TEST_F(Wayfinding, AtTheFootOfTheStairsAnnouncesTheClimb) {
 
 TEST_F(Wayfinding, ReroutesAfterThreeUnitsAndGivesTheLabelsBackAtTheEnd) {
   const auto zones = Shown("zone"), amenities = Shown("amenity");
+  const Vec3 view = camera().node().position();
   Play("tap Library\nwait 1");
   routes().NavigateToPoint(PoiOn(1));
   Play("wait 1");
@@ -144,6 +145,8 @@ TEST_F(Wayfinding, ReroutesAfterThreeUnitsAndGivesTheLabelsBackAtTheEnd) {
   }
 
   Messenger<bool>::Broadcast(MessengerMessageType::UIExitNavigation, true);
+  // Opening the gallery brought the camera nearer.
+  camera().node().SetPosition(view);
   Play("wait 1.5");
   EXPECT_EQ(Shown("zone"), zones);
   EXPECT_EQ(Shown("amenity"), amenities);

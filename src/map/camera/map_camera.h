@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "core/guide.h"
 #include "ui/kit/style.h"
 
@@ -93,6 +95,9 @@ class Tarvelon_Camera : public Component {
   void SetCameraYRotation(float angle, Action finishedCallback);
   void SetCameraXRotation(float angle);
   void CenterOnPoint(Vec3 point, Action finishedCallback = nullptr);
+  // Moves as CenterOnPoint does, to show every point inside `area` (screen pixels from the lower
+  // left), as large as the height limits allow.
+  void FramePoints(std::span<const Vec3> points, Box2 area, Action finishedCallback = nullptr);
   void AnimateToZoomLevel(float zoomLevel);
   // Dropped, callback and all, while a move that is not interruptible runs.
   void StartMove(Move move);
