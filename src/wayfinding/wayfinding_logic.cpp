@@ -5,6 +5,7 @@
 #include "map/explore_logic.h"
 #include "map/floors/floor_manager.h"
 #include "map/labels/poi_label.h"
+#include "map/labels/user_annotation.h"
 #include "map/labels/zone_label.h"
 #include "model/geo.h"
 #include "model/mobile_map_interface.h"
@@ -81,7 +82,9 @@ bool WayfindingLogic::GetMapMatchedPosition(Vec3& location) const {
 }
 
 std::optional<Vec3> WayfindingLogic::StartAtRest() const {
-  return OnRestingFloor(node().position(), Floor);
+  // A new reading sets the marker gliding there; the route starts from the reading, not the glide.
+  const auto* marker = node().Get<UserAnnotation>();
+  return OnRestingFloor(marker ? marker->Destination() : node().position(), Floor);
 }
 
 bool WayfindingLogic::PlaceAgent() {

@@ -154,6 +154,22 @@ TEST_F(Wayfinding, ReroutesAfterThreeUnitsAndGivesTheLabelsBackAtTheEnd) {
   EXPECT_EQ(routes().paths->child_count(), 0);
 }
 
+TEST_F(Wayfinding, ARerouteStartsAtTheNewReadingAndNotWhereTheMarkerGlidesFrom) {
+  device().permission = host::Permission::kGranted;
+  Play("wait 6");
+  routes().NavigateToPoint(PoiOn(1));
+  const size_t announced = said.size();
+  device().location.latitude = 42.450016;
+  device().location.longitude = -73.250122;
+  ASSERT_TRUE(visitor->WaitFor([&] { return said.size() > announced; }));
+  const Vec3 reading = labels().plotGPSPoint(42.450016f, -73.250122f, true);
+  const auto from_reading = [&](Vec3 point) {
+    return glm::distance(Vec2(point.x, point.z), Vec2(reading.x, reading.z));
+  };
+  EXPECT_LT(from_reading(routes().lastPos), 1);
+  EXPECT_GT(from_reading(routes().node().position()), 1) << "the route waited for the marker";
+}
+
 TEST_F(Wayfinding, SaysNothingWhereThereIsNoRoute) {
   routes().Floor = kNoFloor;
   EXPECT_FALSE(routes().NavigateToPoint(PoiOn(1)));

@@ -130,6 +130,7 @@ void UserAnnotation::MoveToReading() {
   if (!CurrentMarkerRenderer->enabled()) return node().SetPosition(target);
   // The height follows the floor itself, which may be spread or collapsed during the glide.
   const Vec3 start = node().position();
+  glide_end_ = target;
   MoveTweener = Tween(*this, kPollInterval, [this, start, target](float t) {
                   Vec3 position = Lerp(start, target, t);
                   const FloorGroup* floor =
