@@ -2,6 +2,7 @@
 #include "engine/physics/collider.h"
 #include "model/mobile_map_interface.h"
 #include "support/map_test.h"
+#include "support/venue_copy.h"
 #include "wayfinding/wayfinding_logic.h"
 
 namespace guide {
@@ -86,6 +87,27 @@ TEST_F(Wayfinding, NamesTheFloorsAndTheLinksThatItReallyTakes) {
   routes().NavigateToPoint(upstairs);
   EXPECT_THAT(FloorChanges(),
               ElementsAre("Enter_Escalator 0", testing::Not(testing::HasSubstr("Escalator"))));
+}
+
+// The sample house without its stairs and escalator: only the lift goes up, through every floor.
+struct LiftOnly : Wayfinding {
+  void SetUp() override {
+    for (const char* link : {"Stairs to 1", "Stairs to 2", "Escalator to 1"}) {
+      venue.Node(link)["extras"].erase("components");
+    }
+    options.venue = venue.Save();
+    Wayfinding::SetUp();
+  }
+  support::VenueCopy venue{"venue"};
+};
+
+TEST_F(LiftOnly, ARideNamesTheFloorWhereItEnds) {
+  const PoiPtr upstairs = PoiOn(2);
+  routes().NavigateToPoint(upstairs);
+  ASSERT_THAT(FloorChanges(), testing::Contains("Enter_Elevator 0"));
+  EXPECT_EQ(routes().getPathInstructions().at(0).back().instruction,
+            "Take the elevator to the Second Floor");
+  EXPECT_THAT(said.back(), testing::EndsWith("Take the elevator to the Second Floor"));
 }
 
 TEST_F(Wayfinding, TheFacingHintIsTrueAtEveryHeading) {
