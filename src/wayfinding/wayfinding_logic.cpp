@@ -16,6 +16,8 @@ namespace {
 constexpr float kStartReach = 100;
 constexpr float kDestinationReach = 20;
 constexpr float kRerouteDistance = 3;
+// Half a flight of stairs' width; the walkable surface reaches a link's ends as far.
+constexpr float kLinkHalfWidth = 5;
 constexpr float kPreferredCost = 1;
 constexpr float kAvoidedCost = 999;
 
@@ -55,6 +57,14 @@ void EndAtFirstCornerInside(std::vector<NavCorner>& corners, const std::vector<Q
   if (last_outside != corners.rend() && last_outside != corners.rbegin()) {
     corners.erase(last_outside.base() + 1, corners.end());
   }
+}
+
+// Seen from above: the point lies beside the link, between its ends, or a lift's shaft holds it.
+bool IsOnLink(Vec3 point, Vec3 entry, Vec3 exit) {
+  const Vec2 p{point.x, point.z}, a{entry.x, entry.z}, b{exit.x, exit.z};
+  const float length = glm::dot(b - a, b - a);
+  const float along = length > 0 ? glm::dot(p - a, b - a) / length : 0;
+  return along >= 0 && along <= 1 && glm::distance(p, a + (b - a) * along) <= kLinkHalfWidth;
 }
 
 }  // namespace
@@ -162,7 +172,22 @@ Instructions WayfindingLogic::getPathInstructions() const {
 
 void WayfindingLogic::UpdateNavigation() {
   const auto start = PathTarget ? StartAtRest() : std::nullopt;
-  if (start && glm::distance(lastPos, *start) > kRerouteDistance) NavigateToPoint(PathTarget);
+  if (!start || glm::distance(lastPos, *start) <= kRerouteDistance) return;
+  if (IsOnTheRoutesWayUp()) return;
+  NavigateToPoint(PathTarget);
+}
+
+bool WayfindingLogic::IsOnTheRoutesWayUp() const {
+  // Mid-flight the positioning still names the floor below; the surface nearest the reading lies
+  // beside the stairwell, and a route from there would lead back to the foot of the stairs.
+  const auto* marker = node().Get<UserAnnotation>();
+  const Vec3 reading = marker ? marker->CurrentGPSPosition : node().position();
+  for (size_t i = 0; i + 1 < currentPath.size(); ++i) {
+    const WayfindingPoint& entry = currentPath[i];
+    if (entry.floor != Floor || !EnteredAt(entry.type)) continue;
+    if (IsOnLink(reading, entry.position, currentPath[i + 1].position)) return true;
+  }
+  return false;
 }
 
 void WayfindingLogic::StartNavigationMode(bool) {

@@ -53,6 +53,8 @@ class WayfindingLogic : public Component {
  private:
   // Where the visitor stands with the floors at rest; none off the model's floors.
   std::optional<Vec3> StartAtRest() const;
+  // The reading lies on a link between floors that the route takes from the visitor's floor.
+  bool IsOnTheRoutesWayUp() const;
   bool PlaceAgent();
   void buildWayfindingPath(Vec3 destination, const std::vector<QvxLatLng>& area);
   void PlaceMarkers() const;

@@ -1,5 +1,6 @@
 #include "core/messenger.h"
 #include "engine/physics/collider.h"
+#include "map/labels/user_annotation.h"
 #include "model/mobile_map_interface.h"
 #include "support/map_test.h"
 #include "support/venue_copy.h"
@@ -148,6 +149,28 @@ TEST_F(Wayfinding, AtTheFootOfTheStairsAnnouncesTheClimb) {
   EXPECT_EQ(routes().currentPath[0].type, Enter_Stairs);
   EXPECT_EQ(routes().getPathInstructions().at(0).size(), 1u);
   EXPECT_THAT(said.back(), testing::EndsWith("Follow the stairs to the First Floor"));
+}
+
+TEST_F(Wayfinding, KeepsTheClimbWhileTheReadingsAreOnTheStairsUntilTheyNameTheNextFloor) {
+  routes().NavigateToPoint(PoiOn(1));
+  const auto foot = std::ranges::find(routes().currentPath, Enter_Stairs, &WayfindingPoint::type);
+  ASSERT_NE(foot, routes().currentPath.end());
+  const Vec3 bottom = foot->position, top = std::next(foot)->position;
+  const auto read = [](Vec3 reading, int floor) {
+    UserAnnotation::Instance->CurrentGPSPosition = reading;
+    StandAt(reading);
+    routes().Floor = floor;
+    routes().UpdateNavigation();
+  };
+  const size_t announced = said.size();
+  for (const float way_up : {0.25f, 0.5f, 0.75f}) {
+    read(Lerp(bottom, top, way_up), 0);
+    EXPECT_EQ(said.size(), announced) << way_up;
+    EXPECT_EQ(std::ranges::count(routes().currentPath, Enter_Stairs, &WayfindingPoint::type), 1);
+  }
+  read(top, 1);
+  ASSERT_GT(said.size(), announced);
+  EXPECT_EQ(routes().currentPath[0].floor, 1);
 }
 
 TEST_F(Wayfinding, ReroutesAfterThreeUnitsAndGivesTheLabelsBackAtTheEnd) {
