@@ -56,11 +56,19 @@ void PermissionsDisplayLocationScreen::Initialize() {
   StartRoutine(Preview());
 }
 
+void PermissionsDisplayLocationScreen::FlyToIntroduction() {
+  const LocationServicesManager& location = *LocationServicesManager::Instance;
+  if (location.IsExplicitlyEnabledByUser() || location.IsRefusedByUser()) return;
+  const Handle place = FindComponent<IntroductionPosition>();
+  if (!place || std::exchange(flight_started_, true)) return;
+  map_arrived_ = false;
+  IMapControls::Instance->centerOnPoint(place->LAT, place->LONG, place->FloorNumber(), "", false,
+                                        WhileAlive(this, [this] { map_arrived_ = true; }));
+}
+
 Routine PermissionsDisplayLocationScreen::Preview() {
   if (const Handle place = FindComponent<IntroductionPosition>()) {
-    map_arrived_ = false;
-    IMapControls::Instance->centerOnPoint(place->LAT, place->LONG, place->FloorNumber(), "", false,
-                                          WhileAlive(this, [this] { map_arrived_ = true; }));
+    FlyToIntroduction();
     const double deadline = Time::Now() + kLongestMapMove;
     while (!map_arrived_ && Time::Now() < deadline) co_await NextFrame();
 

@@ -2,6 +2,7 @@
 #include "device/system_permissions_manager.h"
 #include "engine/input/gestures.h"
 #include "map/camera/map_camera.h"
+#include "map/floors/floor_manager.h"
 #include "permissions/closing_steps.h"
 #include "permissions/introduction_position.h"
 #include "permissions/wifi_step.h"
@@ -33,7 +34,8 @@ void PrintTo(const WayOut& way, std::ostream* out) { *out << way.name; }
 void RequireWifi() { AppSpecificProperties::Instance->REQUIRES_WIFI = true; }
 
 const WayOut kWaysOut[] = {
-    {"LocationNotRequired", "", "", false, [] { AppSpecificProperties::LOCATION_REQUIRED = false; }},
+    {"LocationNotRequired", "", "", false,
+     [] { AppSpecificProperties::LOCATION_REQUIRED = false; }},
     {"NotAtTheVenue", "until NotAtLocationButton\ntap NotAtLocationButton"},
     {"NoThanks", kAtVenue + "until NoThanksButtonClicked\ntap NoThanksButtonClicked"},
     {"RefusedBefore", "device permission refused\n" + kAtVenue, "in the settings panel."},
@@ -133,6 +135,17 @@ TEST_F(PermissionFlow, AWifiStepThatCannotBeRefusedSaysSoInASystemMessage) {
   Play("tap RefuseWifiButton\nuntil \"Wifi Required\"\ntap OK\nuntil RefuseWifiButton");
   EXPECT_FALSE(GateIsOpen());
   Play("device wifi on\nuntil \"WiFi Connected!\"\ngone \"WiFi Connected!\" 4");
+}
+
+TEST_F(PermissionFlow, TheMapFliesToThePreviewWhileWifiConnectedShows) {
+  Launch();
+  RequireWifi();
+  Play("device wifi off\n" + kAtVenue + "until \"please connect to wifi:\"\nwait 5");
+  EXPECT_EQ(FloorManager::Instance->currentFloor, kNoFloor);
+  Play("device wifi on\nuntil \"WiFi Connected!\"\ngone \"WiFi Connected!\" 4");
+  EXPECT_EQ(FloorManager::Instance->currentFloor,
+            FindComponent<IntroductionPosition>()->FloorNumber());
+  Play(kAllow);
 }
 
 TEST_F(PermissionFlow, NotificationStepLocatesThenWelcomesAndCloses) {
