@@ -7,6 +7,7 @@
 #include "map/camera/map_camera.h"
 #include "map/explore_logic.h"
 #include "map/labels/user_annotation.h"
+#include "map/labels/zone_label.h"
 #include "map/map_controls.h"
 #include "permissions/closing_steps.h"
 #include "permissions/introduction_position.h"
@@ -14,6 +15,7 @@
 #include "screens/mapoverlay/map_overlay_screen.h"
 #include "ui/dialogs.h"
 #include "ui/ui_screen_manager.h"
+#include "wayfinding/wayfinding_logic.h"
 
 namespace guide {
 namespace {
@@ -32,6 +34,12 @@ void ShowMarker(std::string_view picture, const IntroductionPosition& place) {
   IMapControls::Instance->removeAdHocPoint(kMarker);
   IMapControls::Instance->renderAdHocPoiWithSize(picture, kMarker, place.LAT, place.LONG,
                                                  place.FloorNumber(), kMarkerSize, nullptr);
+}
+
+// A gallery or a route is open.
+bool IsMapInUse() {
+  return ZoneLabel::ActivatedZone ||
+         (WayfindingLogic::Instance && WayfindingLogic::Instance->IsInNavigationMode());
 }
 
 }  // namespace
@@ -107,9 +115,11 @@ void PermissionsDisplayLocationScreen::OnLocationServicesInitializationSucceeded
   SystemPermissionsManager::Instance->InitiateOnsiteSearch(
       WhileAlive(this, [this] { StartRoutine(FollowVisitor()); }));
   SpinnerDialog::Instance->showDialog("Locating you");
+  spinner_shown_ = true;
   After(kSearchTime, [this] {
     if (LocationServicesManager::Instance->isUserOnsite()) return;
     SpinnerDialog::Instance->closeDialog();
+    spinner_shown_ = false;
     SystemDialog::Instance->showDialog("Not Onsite", "The app could not locate you onsite",
                                        "Close");
     EndFlow();
@@ -131,13 +141,18 @@ Routine PermissionsDisplayLocationScreen::FollowVisitor() {
     co_await Wait(kSettleTime);
     marker->forceUpdatePos();
   }
-  SpinnerDialog::Instance->closeDialog();
+  // A visitor found after the step gave up has the map in hand, and others may show the spinner.
+  if (std::exchange(spinner_shown_, false)) SpinnerDialog::Instance->closeDialog();
+  const bool late = flow_ended_;
+  if (late && IsMapInUse()) co_return;
 
   // The marker tells of a refused or abandoned move too, which the camera's callback does not.
   Tarvelon_Camera::Instance->enableFollowMeMode();
   const double deadline = Time::Now() + kLongestMapMove;
   while (marker && marker->followMeAnimating && Time::Now() < deadline) co_await NextFrame();
   co_await Wait(kPauseAfterFollowing);
+  // The map was handed back when the step gave up.
+  if (late) co_return;
 
   if (AppSpecificProperties::Instance->REQUIRES_BLE) {
     PermissionsBleScreen::Instance->Initialize();
@@ -148,6 +163,7 @@ Routine PermissionsDisplayLocationScreen::FollowVisitor() {
 }
 
 void PermissionsDisplayLocationScreen::EndFlow() {
+  flow_ended_ = true;
   OpenDownloadGate();
   enableMapInteraction(true);
 }

@@ -39,6 +39,8 @@ class PermissionsDisplayLocationScreen : public UIScreen {
 
   bool map_arrived_ = false;
   bool flight_started_ = false;
+  bool flow_ended_ = false;
+  bool spinner_shown_ = false;
 };
 
 }  // namespace guide
