@@ -192,6 +192,11 @@ class Tarvelon_Camera : public Component {
   Routine RotateToCompassHeading();
 
   RoutineHandle current_move_, compass_;
+  // A swipe made during a flight, in screen pixels.
+  struct Stroke {
+    Vec2 from{0}, to{0};
+  };
+  std::optional<Stroke> early_swipe_;
   // Only the newest tilt moves the camera; two at once would turn it past the vertical.
   int newest_tilt_ = 0;
   std::optional<float> full_aperture_;

@@ -43,6 +43,9 @@ class FloorManager : public Component {
   void MoveCameraToOrFromFloorSelector(bool shouldEnable, Action OnFinish);
   void MoveCameraToNewFloor(int floor, Seconds duration, Action OnComplete, bool moveRelative);
   void CameraFinishedAnimating();
+  // Runs the request now, or, while the camera flies, once it has landed. Only the newest request
+  // asked for during a flight is kept.
+  void WhenLanded(Action request);
   void AnimateCameraToCurrentFloor(int previousFloor, std::optional<Vec3> start);
   void FocusFloor(int floor);
   void UpdateCameraBoundsForFloor();
@@ -119,6 +122,7 @@ class FloorManager : public Component {
   Routine MoveCameraHeight(Vec3 start, float rise);
 
   RoutineHandle height_move_;
+  Action after_landing_;
 };
 
 // Calls the method of that name on every component of the main canvas that has one.

@@ -208,6 +208,12 @@ void FloorManager::CameraFinishedAnimating() {
     userAnnotation->DisableFloorSelectorMode();
   }
   RefreshVisibilityOfItemsOnCurrentFloor();
+  if (Action request = std::exchange(after_landing_, nullptr)) request();
+}
+
+void FloorManager::WhenLanded(Action request) {
+  if (!MapCamera().isAnimatingTransition) return request();
+  after_landing_ = std::move(request);
 }
 
 void FloorManager::AnimateCameraToCurrentFloor(int previousFloor, std::optional<Vec3> start) {
