@@ -46,6 +46,23 @@ TEST_F(FollowMe, GoesUpstairsAndOutdoorsWithTheVisitorButNotToAFloorThatTheModel
   }
 }
 
+TEST_F(FollowMe, StepsStraightOutToTheGroundsAndStraightInToTheFloor) {
+  const std::tuple<double, double, int> readings[] = {{42.44991, -73.25049, kNoFloor},
+                                                      {42.45, -73.25, 0}};
+  for (const auto& [latitude, longitude, floor] : readings) {
+    SCOPED_TRACE(floor);
+    bool spread = false;
+    device().location = {latitude, longitude, floor};
+    ASSERT_TRUE(visitor->WaitFor([&] {
+      spread |= floors().currentFloor == FloorManager::NO_FLOOR_FLOOR_MANAGER_VISIBLE;
+      return floors().currentFloor == floor && camera().isFollowMeModeActive &&
+             !camera().isAnimatingTransition;
+    }));
+    EXPECT_FALSE(spread);
+    EXPECT_EQ(Shown("visitor").size(), 1u);
+  }
+}
+
 TEST_F(FollowMe, EndsWithAPanAndWithTheSelectorWhichKeepsItsOwnAim) {
   visitor->Drag(kMiddle, kMiddle + Vec2(40, 0), 0.2f);
   Play("wait 0.6");

@@ -46,6 +46,10 @@ class FloorManager : public Component {
   // Runs the request now, or, while the camera flies, once it has landed. Only the newest request
   // asked for during a flight is kept.
   void WhenLanded(Action request);
+  // Between an isolated floor and the whole building with its grounds without the selector on the
+  // way, for a visitor who walks out or in.
+  void StepOutdoors();
+  void StepIndoors(int floor, Action OnComplete);
   void AnimateCameraToCurrentFloor(int previousFloor, std::optional<Vec3> start);
   void FocusFloor(int floor);
   void UpdateCameraBoundsForFloor();
@@ -118,6 +122,8 @@ class FloorManager : public Component {
 
  private:
   static void SetActiveIfPresent(Node* object, bool active);
+  // Where the group stands while the floors are spread.
+  Vec3 SpreadPosition(const FloorGroup& group) const;
   void SetBuildingColliders(bool on);
   Routine MoveCameraHeight(Vec3 start, float rise);
 

@@ -113,8 +113,7 @@ void FloorManager::SeparateOrCollapseFloors(Seconds duration) {
     if (collapsing) {
       group->MoveToOriginalPosition(duration);
     } else {
-      const float rise = FloorSelectorOffset * group->PositionInStackRelativeToGround;
-      group->FloorSelectorPosition = group->OriginalPosition + kUp * rise;
+      group->FloorSelectorPosition = SpreadPosition(*group);
       group->MoveToFloorSelectorPositionWithCameraPosition(duration);
     }
     group->ShowFoundation();

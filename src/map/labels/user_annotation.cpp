@@ -151,8 +151,17 @@ void UserAnnotation::FollowFloorChange() {
   if (Floor != kNoFloor && FloorManager::FloorIsIsolated) {
     return floorManager->IsolateFloor(Floor, kIsolationTime, nullptr, false, true);
   }
-  Tarvelon_Camera::Instance->DisableFollowMeMode(false);
-  Tarvelon_Camera::Instance->enableFollowMeMode();
+  // Straight between the grounds and the floor: through the selector, the spread floors would
+  // show with the visitor outside their walls.
+  const auto follow_again = [] {
+    Tarvelon_Camera::Instance->DisableFollowMeMode(false);
+    Tarvelon_Camera::Instance->enableFollowMeMode();
+  };
+  if (Floor == kNoFloor) {
+    floorManager->StepOutdoors();
+    return follow_again();
+  }
+  floorManager->StepIndoors(Floor, follow_again);
 }
 
 void UserAnnotation::forceUpdatePos() {
