@@ -2,6 +2,7 @@
 
 #include "core/messenger.h"
 #include "engine/bridge/device.h"
+#include "map/camera/map_camera.h"
 #include "map/explore_logic.h"
 #include "map/floors/floor_manager.h"
 #include "map/labels/poi_label.h"
@@ -9,6 +10,7 @@
 #include "map/labels/zone_label.h"
 #include "model/geo.h"
 #include "model/mobile_map_interface.h"
+#include "screens/nearby/zone_carousel.h"
 
 namespace guide {
 namespace {
@@ -18,6 +20,7 @@ constexpr float kDestinationReach = 20;
 constexpr float kRerouteDistance = 3;
 // Half a flight of stairs' width; the walkable surface reaches a link's ends as far.
 constexpr float kLinkHalfWidth = 5;
+constexpr int kFramingTurns = 8;
 constexpr float kPreferredCost = 1;
 constexpr float kAvoidedCost = 999;
 
@@ -73,6 +76,37 @@ void WayfindingLogic::Awake() {
   Instance = this;
   Messenger<bool>::AddListener(MessengerMessageType::UIExitNavigation,
                                {this, &WayfindingLogic::EndNavigationMode});
+  Messenger<bool>::AddListener(MessengerMessageType::EnableFollowMeMode,
+                               {this, [this](bool) { FrameRoute(); }});
+}
+
+void WayfindingLogic::FrameRoute() const {
+  const Tarvelon_Camera* camera = Tarvelon_Camera::Instance;
+  const auto carousel = UINearbyArtworkScreen::Instance;
+  if (!camera || !camera->isFollowMeModeActive || !carousel || currentPath.empty()) return;
+  // A floor on its way in is framed once it is there.
+  if (camera->isAnimatingTransition || FloorManager::Instance->currentFloor != Floor) return;
+  // The camera keeps the visitor in the middle and turns with the compass, so the route's part on
+  // their floor is framed turned every way about them, in the free view's square around the middle.
+  const auto* marker = node().Get<UserAnnotation>();
+  Vec3 here = marker ? marker->Destination() : node().position();
+  // The floor as it stands, which may be raised; the marker keeps its old floor's height a while.
+  if (const FloorGroup* shown = FloorManager::Instance->GetFloorGroup(Floor)) {
+    here.y = shown->WalkingHeight();
+  }
+  std::vector<Vec3> points;
+  for (const WayfindingPoint& point : currentPath) {
+    if (point.floor != Floor) continue;
+    const Vec3 offset{point.position.x - here.x, 0, point.position.z - here.z};
+    for (int turn = 0; turn < kFramingTurns; ++turn) {
+      points.push_back(here + AngleAxis(turn * 360.0f / kFramingTurns, kUp) * offset);
+    }
+  }
+  const Box2 free = carousel->FreeView();
+  const Vec2 middle = Screen().size() / 2.0f;
+  const Vec2 room = glm::min(middle - free.min, free.max - middle);
+  const float reach = std::max(std::min(room.x, room.y), 1.0f);
+  Tarvelon_Camera::Instance->FramePoints(points, {middle - reach, middle + reach});
 }
 
 void WayfindingLogic::setFloorTraversal(FloorTraversal t) {
@@ -123,6 +157,7 @@ bool WayfindingLogic::NavigateToPoint(PoiPtr end) {
   const std::string text = FacingHint(facing, -currentPath[0].direction) +
                            steps[std::min<size_t>(1, steps.size() - 1)].instruction;
   Messenger<std::string>::Broadcast(MessengerMessageType::NavigationInstruction, text);
+  FrameRoute();
   return true;
 }
 

@@ -30,6 +30,9 @@ class WayfindingLogic : public Component {
   void RefreshVisibilityOnFloor() { drawPath(); }
   bool GetMapMatchedPosition(Vec3& location) const;
   Instructions getPathInstructions() const;
+  // While the camera follows the visitor on the floor shown, it rises or sinks until the route's
+  // part on that floor shows.
+  void FrameRoute() const;
 
   // Made on first use; routes are asked for from where it stands.
   Handle<Node> AgentGO;

@@ -1,7 +1,9 @@
 #include "map/labels/user_annotation.h"
 #include "map/map_controls.h"
+#include "model/mobile_map_interface.h"
 #include "screens/nearby/zone_carousel.h"
 #include "support/map_test.h"
+#include "wayfinding/wayfinding_logic.h"
 
 namespace guide {
 namespace {
@@ -44,6 +46,23 @@ TEST_F(FollowMe, GoesUpstairsAndOutdoorsWithTheVisitorButNotToAFloorThatTheModel
     EXPECT_NEAR(camera().node().euler_angles().x, 90, 0.5) << floor;
     EXPECT_EQ(Shown("visitor").size(), floor == 7 ? 0u : 1u) << floor;
   }
+}
+
+TEST_F(FollowMe, ARouteShowsItsPartOnTheVisitorsFloorAboveTheCards) {
+  WayfindingLogic& routes = *WayfindingLogic::Instance;
+  const auto pois = MobileMapInterface::Instance->GetAllPOIs();
+  routes.NavigateToPoint(*std::ranges::find(pois, 1, &QvxPointOfInterest::FloorNumber));
+  Play("wait 1");
+  const Box2 free = UINearbyArtworkScreen::Instance->FreeView();
+  const float floor_height = floors().GetFloorGroup(0)->WalkingHeight();
+  int shown = 0;
+  for (const WayfindingPoint& point : routes.currentPath) {
+    if (point.floor != 0) continue;
+    const Vec3 place{point.position.x, floor_height, point.position.z};
+    EXPECT_TRUE(free.Contains(Camera::Main()->WorldToScreenPoint(place))) << NameOf(point.type);
+    ++shown;
+  }
+  EXPECT_GE(shown, 2);
 }
 
 TEST_F(FollowMe, StepsStraightOutToTheGroundsAndStraightInToTheFloor) {

@@ -149,7 +149,10 @@ void UserAnnotation::FollowFloorChange() {
     return;
 
   if (Floor != kNoFloor && FloorManager::FloorIsIsolated) {
-    return floorManager->IsolateFloor(Floor, kIsolationTime, nullptr, false, true);
+    const auto frame_route = [] {
+      if (WayfindingLogic::Instance) WayfindingLogic::Instance->FrameRoute();
+    };
+    return floorManager->IsolateFloor(Floor, kIsolationTime, frame_route, false, true);
   }
   // Straight between the grounds and the floor: through the selector, the spread floors would
   // show with the visitor outside their walls.
