@@ -79,6 +79,9 @@ TEST_F(FollowMe, StepsStraightOutToTheGroundsAndStraightInToTheFloor) {
     }));
     EXPECT_FALSE(spread);
     EXPECT_EQ(Shown("visitor").size(), 1u);
+    // It would pass through the camera above the visitor.
+    const RoofEntity& roof = *floors().roofEntity;
+    EXPECT_EQ(roof.node().position(), roof.targetPosition);
   }
 }
 

@@ -21,6 +21,8 @@ void FloorManager::StepOutdoors() {
   // Closing the selector brings back what isolating a floor put away.
   FloorSelectorEnabled = true;
   DisableFloorSelector(kSettleTime, nullptr);
+  // A camera that follows the visitor from above stands where the roof would pass.
+  if (roofEntity) roofEntity->JumpToTarget();
   ExitIndoors();
   UpdateCameraBoundsForFloor();
   if (auto* hint = FindComponent<ScreenSpaceInstructionalText>()) hint->ClearText();
@@ -34,7 +36,10 @@ void FloorManager::StepIndoors(int floor, Action OnComplete) {
   DisableGroundCollider();
   DisableBuildingColliders();
   DisableOutsideGrounds();
-  if (roofEntity) roofEntity->AnimateRoofToElevated();
+  if (roofEntity) {
+    roofEntity->AnimateRoofToElevated();
+    roofEntity->JumpToTarget();
+  }
   IsolateFloor(floor, kSettleTime, std::move(OnComplete), false, false);
 }
 
