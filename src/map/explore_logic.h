@@ -82,6 +82,8 @@ class ExploreLogic : public Component {
   void SetPoiUnvisited(std::string_view poiId);
   void CenterOnZone(int zoneId);
   void CenterOnPOI(std::string_view poiId);
+  // Leaves follow-me and shows the gallery with its works where the map's panels leave room.
+  void FrameZone(const ZoneLabel& zone, Action finishedCallback = nullptr);
 
   // `tourPois` holds POI ids joined by commas.
   void BeginTourMode(std::string tourPois);

@@ -3,6 +3,8 @@
 #include "map/explore_logic.h"
 #include "map/labels/poi_label.h"
 #include "map/labels/zone_label.h"
+#include "model/mobile_map_interface.h"
+#include "screens/nearby/zone_carousel.h"
 
 namespace guide {
 namespace {
@@ -16,6 +18,12 @@ std::optional<int> ParseId(std::string_view text) {
 }
 
 void LogNotFound() { Log("Did not find the requested POI to be centered on."); }
+
+// The part of the screen that the map's cards and buttons leave open.
+Box2 FreeView() {
+  const auto carousel = UINearbyArtworkScreen::Instance;
+  return carousel ? carousel->FreeView() : Box2{Vec2(0), Screen().size()};
+}
 
 }  // namespace
 
@@ -69,11 +77,12 @@ void ExploreLogic::CenterOnZone(int zoneId) {
   if (found == zoneList.end() || !camera) return LogNotFound();
 
   ZoneLabel* zone = *found;
+  // Following the visitor would take the camera straight back from the gallery.
+  camera->detatchFromFollowMeMode();
   const Action open = WhileAlive(zone, [zone] {
     if (!zone->activated) zone->onTap();
   });
-  const Action centre =
-      WhileAlive(zone, [=] { camera->CenterOnPoint(zone->node().position(), open); });
+  const Action centre = WhileAlive(zone, [=, this] { FrameZone(*zone, open); });
   StartRoutine(
       camera->TransitionToFloor(zone->Floor, [=, this] { After(kPauseBeforeCentring, centre); }));
 }
@@ -83,8 +92,28 @@ void ExploreLogic::CenterOnPOI(std::string_view poiId) {
   const Handle<Tarvelon_Camera> camera = Tarvelon_Camera::Instance;
   if (!label || !camera) return LogNotFound();
   camera->detatchFromFollowMeMode();
-  StartRoutine(camera->TransitionToFloor(
-      label->Floor, WhileAlive(label, [=] { camera->CenterOnPoint(label->node().position()); })));
+  StartRoutine(camera->TransitionToFloor(label->Floor, WhileAlive(label, [=] {
+                                           const Vec3 point = label->node().position();
+                                           camera->FramePoints({&point, 1}, FreeView());
+                                         })));
+}
+
+void ExploreLogic::FrameZone(const ZoneLabel& zone, Action finishedCallback) {
+  const Handle<Tarvelon_Camera> camera = Tarvelon_Camera::Instance;
+  if (!camera) return;
+  camera->detatchFromFollowMeMode();
+  std::vector<Vec3> points;
+  const auto index = MobileMapInterface::Instance;
+  if (const ZonePtr record = index ? index->GetZoneById(zone.Id) : nullptr) {
+    for (const QvxLatLng& corner : record->points) {
+      points.push_back(plotGPSPoint(corner.latitude, corner.longitude, true));
+    }
+  }
+  for (const Handle<POILabel>& poi : zone.PoiLabels()) {
+    if (poi && poi->waypoint) points.push_back(plotGPSPoint(*poi->waypoint));
+  }
+  if (points.empty()) points.push_back(zone.node().position());
+  camera->FramePoints(points, FreeView(), std::move(finishedCallback));
 }
 
 void ExploreLogic::BeginTourMode(std::string tourPois) {

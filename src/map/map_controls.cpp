@@ -57,6 +57,8 @@ void IMapControls::centerOnPoint(float lat, float lng, int floor, std::string id
     if (addMarker) renderAdHocPoi("ic_map_poi", ident, lat, lng, floor, nullptr);
     RunIfSet(callback);
   };
+  // Following the visitor would take the camera straight back from the point.
+  if (camera) camera->detatchFromFollowMeMode();
   transitionToFloor(floor, [=, this] {
     After(kPauseBeforeCentring, [=, this] {
       if (camera) camera->CenterOnPoint(point, arrived);

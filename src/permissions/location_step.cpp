@@ -7,6 +7,7 @@
 #include "map/camera/map_camera.h"
 #include "map/explore_logic.h"
 #include "map/labels/user_annotation.h"
+#include "map/labels/zone_label.h"
 #include "map/map_controls.h"
 #include "permissions/closing_steps.h"
 #include "permissions/introduction_position.h"
@@ -14,6 +15,7 @@
 #include "screens/mapoverlay/map_overlay_screen.h"
 #include "ui/dialogs.h"
 #include "ui/ui_screen_manager.h"
+#include "wayfinding/wayfinding_logic.h"
 
 namespace guide {
 namespace {
@@ -32,6 +34,12 @@ void ShowMarker(std::string_view picture, const IntroductionPosition& place) {
   IMapControls::Instance->removeAdHocPoint(kMarker);
   IMapControls::Instance->renderAdHocPoiWithSize(picture, kMarker, place.LAT, place.LONG,
                                                  place.FloorNumber(), kMarkerSize, nullptr);
+}
+
+// A gallery or a route is open.
+bool IsMapInUse() {
+  return ZoneLabel::ActivatedZone ||
+         (WayfindingLogic::Instance && WayfindingLogic::Instance->IsInNavigationMode());
 }
 
 }  // namespace
@@ -56,11 +64,19 @@ void PermissionsDisplayLocationScreen::Initialize() {
   StartRoutine(Preview());
 }
 
+void PermissionsDisplayLocationScreen::FlyToIntroduction() {
+  const LocationServicesManager& location = *LocationServicesManager::Instance;
+  if (location.IsExplicitlyEnabledByUser() || location.IsRefusedByUser()) return;
+  const Handle place = FindComponent<IntroductionPosition>();
+  if (!place || std::exchange(flight_started_, true)) return;
+  map_arrived_ = false;
+  IMapControls::Instance->centerOnPoint(place->LAT, place->LONG, place->FloorNumber(), "", false,
+                                        WhileAlive(this, [this] { map_arrived_ = true; }));
+}
+
 Routine PermissionsDisplayLocationScreen::Preview() {
   if (const Handle place = FindComponent<IntroductionPosition>()) {
-    map_arrived_ = false;
-    IMapControls::Instance->centerOnPoint(place->LAT, place->LONG, place->FloorNumber(), "", false,
-                                          WhileAlive(this, [this] { map_arrived_ = true; }));
+    FlyToIntroduction();
     const double deadline = Time::Now() + kLongestMapMove;
     while (!map_arrived_ && Time::Now() < deadline) co_await NextFrame();
 
@@ -99,9 +115,11 @@ void PermissionsDisplayLocationScreen::OnLocationServicesInitializationSucceeded
   SystemPermissionsManager::Instance->InitiateOnsiteSearch(
       WhileAlive(this, [this] { StartRoutine(FollowVisitor()); }));
   SpinnerDialog::Instance->showDialog("Locating you");
+  spinner_shown_ = true;
   After(kSearchTime, [this] {
     if (LocationServicesManager::Instance->isUserOnsite()) return;
     SpinnerDialog::Instance->closeDialog();
+    spinner_shown_ = false;
     SystemDialog::Instance->showDialog("Not Onsite", "The app could not locate you onsite",
                                        "Close");
     EndFlow();
@@ -123,12 +141,18 @@ Routine PermissionsDisplayLocationScreen::FollowVisitor() {
     co_await Wait(kSettleTime);
     marker->forceUpdatePos();
   }
+  // A visitor found after the step gave up has the map in hand, and others may show the spinner.
+  const bool late = flow_ended_;
+  if (late && std::exchange(spinner_shown_, false)) SpinnerDialog::Instance->closeDialog();
+  if (late && IsMapInUse()) co_return;
 
   // The marker tells of a refused or abandoned move too, which the camera's callback does not.
   Tarvelon_Camera::Instance->enableFollowMeMode();
   const double deadline = Time::Now() + kLongestMapMove;
   while (marker && marker->followMeAnimating && Time::Now() < deadline) co_await NextFrame();
   co_await Wait(kPauseAfterFollowing);
+  // The map was handed back when the step gave up.
+  if (late) co_return;
 
   // The first content check waits for the flow, and then puts its own message in the spinner:
   // until it does, nothing else on the map shows that the app is busy.
@@ -139,10 +163,13 @@ Routine PermissionsDisplayLocationScreen::FollowVisitor() {
   } else {
     EndFlow();
   }
-  if (!check_takes_over) SpinnerDialog::Instance->closeDialog();
+  if (std::exchange(spinner_shown_, false) && !check_takes_over) {
+    SpinnerDialog::Instance->closeDialog();
+  }
 }
 
 void PermissionsDisplayLocationScreen::EndFlow() {
+  flow_ended_ = true;
   OpenDownloadGate();
   enableMapInteraction(true);
 }

@@ -15,6 +15,9 @@ class PermissionsDisplayLocationScreen : public UIScreen {
   Handle<Text> AllowButtonText;
 
   void Initialize();
+  // Takes the map to the introduction's place for the preview, ahead of the step when an earlier
+  // step is still showing. Once only.
+  void FlyToIntroduction();
   void AllowLocationButtonClicked();
   void NoThanksButtonClicked();
   void OnLocationServicesInitializationSucceeded();
@@ -35,6 +38,9 @@ class PermissionsDisplayLocationScreen : public UIScreen {
   void EndFlow();
 
   bool map_arrived_ = false;
+  bool flight_started_ = false;
+  bool flow_ended_ = false;
+  bool spinner_shown_ = false;
 };
 
 }  // namespace guide

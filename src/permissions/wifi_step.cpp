@@ -54,6 +54,8 @@ void PermissionsWifiScreen::OnUpdate() {
     return;
   }
   ShowView(true);
+  // The map's flight to the location step's preview would otherwise only begin after this step.
+  if (DoNextScreen) PermissionsDisplayLocationScreen::Instance->FlyToIntroduction();
   WaitTime += Time::Delta();
   if (WaitTime <= kSuccessShown) return;
   Leave();

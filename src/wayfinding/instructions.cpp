@@ -43,6 +43,13 @@ std::string NameAmong(int floor, const std::array<const char*, 4>& from_basement
   return floor >= -1 && floor <= 2 ? from_basement[floor + 1] : outside;
 }
 
+// A ride through several floors enters a link again at each floor it passes.
+int FloorWhereTheRideEnds(const Route& route, size_t entry) {
+  size_t end = entry + 1;
+  while (end + 1 < route.size() && EnteredAt(route[end].type)) ++end;
+  return route[std::min(end, route.size() - 1)].floor;
+}
+
 }  // namespace
 
 std::string WayfindingInstruction::getFloorString(int floor) {
@@ -63,8 +70,7 @@ Instructions DescribeRoute(const Route& route, std::string_view destination,
     if (wording == std::end(kWordings) || AddsNothing(route, i)) continue;
 
     std::string text = ReplaceAll(wording->text, "<floor>", floor_title(point.floor));
-    text = ReplaceAll(text, "<next_floor>",
-                      floor_title(route[std::min(i + 1, route.size() - 1)].floor));
+    text = ReplaceAll(text, "<next_floor>", floor_title(FloorWhereTheRideEnds(route, i)));
     text = ReplaceAll(text, "<destination>", destination);
     instructions[point.floor].push_back(
         {text, point.type, Resources::Load<Texture>(wording->icon)});

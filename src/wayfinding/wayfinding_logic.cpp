@@ -2,12 +2,15 @@
 
 #include "core/messenger.h"
 #include "engine/bridge/device.h"
+#include "map/camera/map_camera.h"
 #include "map/explore_logic.h"
 #include "map/floors/floor_manager.h"
 #include "map/labels/poi_label.h"
+#include "map/labels/user_annotation.h"
 #include "map/labels/zone_label.h"
 #include "model/geo.h"
 #include "model/mobile_map_interface.h"
+#include "screens/nearby/zone_carousel.h"
 
 namespace guide {
 namespace {
@@ -15,6 +18,9 @@ namespace {
 constexpr float kStartReach = 100;
 constexpr float kDestinationReach = 20;
 constexpr float kRerouteDistance = 3;
+// Half a flight of stairs' width; the walkable surface reaches a link's ends as far.
+constexpr float kLinkHalfWidth = 5;
+constexpr int kFramingTurns = 8;
 constexpr float kPreferredCost = 1;
 constexpr float kAvoidedCost = 999;
 
@@ -56,12 +62,51 @@ void EndAtFirstCornerInside(std::vector<NavCorner>& corners, const std::vector<Q
   }
 }
 
+// Seen from above: the point lies beside the link, between its ends, or a lift's shaft holds it.
+bool IsOnLink(Vec3 point, Vec3 entry, Vec3 exit) {
+  const Vec2 p{point.x, point.z}, a{entry.x, entry.z}, b{exit.x, exit.z};
+  const float length = glm::dot(b - a, b - a);
+  const float along = length > 0 ? glm::dot(p - a, b - a) / length : 0;
+  return along >= 0 && along <= 1 && glm::distance(p, a + (b - a) * along) <= kLinkHalfWidth;
+}
+
 }  // namespace
 
 void WayfindingLogic::Awake() {
   Instance = this;
   Messenger<bool>::AddListener(MessengerMessageType::UIExitNavigation,
                                {this, &WayfindingLogic::EndNavigationMode});
+  Messenger<bool>::AddListener(MessengerMessageType::EnableFollowMeMode,
+                               {this, [this](bool) { FrameRoute(); }});
+}
+
+void WayfindingLogic::FrameRoute() const {
+  const Tarvelon_Camera* camera = Tarvelon_Camera::Instance;
+  const auto carousel = UINearbyArtworkScreen::Instance;
+  if (!camera || !camera->isFollowMeModeActive || !carousel || currentPath.empty()) return;
+  // A floor on its way in is framed once it is there.
+  if (camera->isAnimatingTransition || FloorManager::Instance->currentFloor != Floor) return;
+  // The camera keeps the visitor in the middle and turns with the compass, so the route's part on
+  // their floor is framed turned every way about them, in the free view's square around the middle.
+  const auto* marker = node().Get<UserAnnotation>();
+  Vec3 here = marker ? marker->Destination() : node().position();
+  // The floor as it stands, which may be raised; the marker keeps its old floor's height a while.
+  if (const FloorGroup* shown = FloorManager::Instance->GetFloorGroup(Floor)) {
+    here.y = shown->WalkingHeight();
+  }
+  std::vector<Vec3> points;
+  for (const WayfindingPoint& point : currentPath) {
+    if (point.floor != Floor) continue;
+    const Vec3 offset{point.position.x - here.x, 0, point.position.z - here.z};
+    for (int turn = 0; turn < kFramingTurns; ++turn) {
+      points.push_back(here + AngleAxis(turn * 360.0f / kFramingTurns, kUp) * offset);
+    }
+  }
+  const Box2 free = carousel->FreeView();
+  const Vec2 middle = Screen().size() / 2.0f;
+  const Vec2 room = glm::min(middle - free.min, free.max - middle);
+  const float reach = std::max(std::min(room.x, room.y), 1.0f);
+  Tarvelon_Camera::Instance->FramePoints(points, {middle - reach, middle + reach});
 }
 
 void WayfindingLogic::setFloorTraversal(FloorTraversal t) {
@@ -81,7 +126,9 @@ bool WayfindingLogic::GetMapMatchedPosition(Vec3& location) const {
 }
 
 std::optional<Vec3> WayfindingLogic::StartAtRest() const {
-  return OnRestingFloor(node().position(), Floor);
+  // A new reading sets the marker gliding there; the route starts from the reading, not the glide.
+  const auto* marker = node().Get<UserAnnotation>();
+  return OnRestingFloor(marker ? marker->Destination() : node().position(), Floor);
 }
 
 bool WayfindingLogic::PlaceAgent() {
@@ -110,6 +157,7 @@ bool WayfindingLogic::NavigateToPoint(PoiPtr end) {
   const std::string text = FacingHint(facing, -currentPath[0].direction) +
                            steps[std::min<size_t>(1, steps.size() - 1)].instruction;
   Messenger<std::string>::Broadcast(MessengerMessageType::NavigationInstruction, text);
+  FrameRoute();
   return true;
 }
 
@@ -159,7 +207,22 @@ Instructions WayfindingLogic::getPathInstructions() const {
 
 void WayfindingLogic::UpdateNavigation() {
   const auto start = PathTarget ? StartAtRest() : std::nullopt;
-  if (start && glm::distance(lastPos, *start) > kRerouteDistance) NavigateToPoint(PathTarget);
+  if (!start || glm::distance(lastPos, *start) <= kRerouteDistance) return;
+  if (IsOnTheRoutesWayUp()) return;
+  NavigateToPoint(PathTarget);
+}
+
+bool WayfindingLogic::IsOnTheRoutesWayUp() const {
+  // Mid-flight the positioning still names the floor below; the surface nearest the reading lies
+  // beside the stairwell, and a route from there would lead back to the foot of the stairs.
+  const auto* marker = node().Get<UserAnnotation>();
+  const Vec3 reading = marker ? marker->CurrentGPSPosition : node().position();
+  for (size_t i = 0; i + 1 < currentPath.size(); ++i) {
+    const WayfindingPoint& entry = currentPath[i];
+    if (entry.floor != Floor || !EnteredAt(entry.type)) continue;
+    if (IsOnLink(reading, entry.position, currentPath[i + 1].position)) return true;
+  }
+  return false;
 }
 
 void WayfindingLogic::StartNavigationMode(bool) {

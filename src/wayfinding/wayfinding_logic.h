@@ -30,6 +30,9 @@ class WayfindingLogic : public Component {
   void RefreshVisibilityOnFloor() { drawPath(); }
   bool GetMapMatchedPosition(Vec3& location) const;
   Instructions getPathInstructions() const;
+  // While the camera follows the visitor on the floor shown, it rises or sinks until the route's
+  // part on that floor shows.
+  void FrameRoute() const;
 
   // Made on first use; routes are asked for from where it stands.
   Handle<Node> AgentGO;
@@ -53,6 +56,8 @@ class WayfindingLogic : public Component {
  private:
   // Where the visitor stands with the floors at rest; none off the model's floors.
   std::optional<Vec3> StartAtRest() const;
+  // The reading lies on a link between floors that the route takes from the visitor's floor.
+  bool IsOnTheRoutesWayUp() const;
   bool PlaceAgent();
   void buildWayfindingPath(Vec3 destination, const std::vector<QvxLatLng>& area);
   void PlaceMarkers() const;

@@ -1,4 +1,5 @@
 #include "map/map_controls.h"
+#include "screens/nearby/zone_carousel.h"
 #include "support/map_test.h"
 
 namespace guide {
@@ -94,6 +95,28 @@ TEST_F(MapCamera, CentresOnAPointOfAnotherFloorAndTurnsTopDown) {
   IMapControls::Instance->returnToPerspective();
   Play("wait 0.6");
   EXPECT_NEAR(camera().node().euler_angles().x, Tarvelon_Camera::INDOORS_X_ANGLE, 0.2);
+}
+
+TEST_F(MapCamera, AnOpenedGalleryShowsEveryWorkAboveTheCards) {
+  for (const int floor : {1, 0}) {
+    ShowFloor(floor);
+    for (const Handle<ZoneLabel>& gallery : labels().zoneList) {
+      if (gallery->Floor != floor || gallery->PoiLabels().empty()) continue;
+      SCOPED_TRACE(gallery->title);
+      gallery->onTap();
+      Play("wait 1.5");
+      // A long gallery may reach into the room left for the bubbles at the top; the heights that
+      // the camera keeps to on a floor do not let it see the whole of one on a phone.
+      Box2 free = UINearbyArtworkScreen::Instance->FreeView();
+      free.max.y = Screen().size().y;
+      for (const Handle<POILabel>& work : gallery->PoiLabels()) {
+        const Vec3 pixel =
+            Camera::Main()->WorldToScreenPoint(labels().plotGPSPoint(*work->waypoint));
+        EXPECT_TRUE(free.Contains(pixel)) << work->title;
+      }
+      ZoneLabel::DeactivateAllZones();
+    }
+  }
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "map/labels/user_annotation.h"
+#include "map/map_controls.h"
+#include "model/mobile_map_interface.h"
+#include "screens/nearby/zone_carousel.h"
 #include "support/map_test.h"
+#include "wayfinding/wayfinding_logic.h"
 
 namespace guide {
 namespace {
@@ -44,6 +48,43 @@ TEST_F(FollowMe, GoesUpstairsAndOutdoorsWithTheVisitorButNotToAFloorThatTheModel
   }
 }
 
+TEST_F(FollowMe, ARouteShowsItsPartOnTheVisitorsFloorAboveTheCards) {
+  WayfindingLogic& routes = *WayfindingLogic::Instance;
+  const auto pois = MobileMapInterface::Instance->GetAllPOIs();
+  routes.NavigateToPoint(*std::ranges::find(pois, 1, &QvxPointOfInterest::FloorNumber));
+  Play("wait 1");
+  const Box2 free = UINearbyArtworkScreen::Instance->FreeView();
+  const float floor_height = floors().GetFloorGroup(0)->WalkingHeight();
+  int shown = 0;
+  for (const WayfindingPoint& point : routes.currentPath) {
+    if (point.floor != 0) continue;
+    const Vec3 place{point.position.x, floor_height, point.position.z};
+    EXPECT_TRUE(free.Contains(Camera::Main()->WorldToScreenPoint(place))) << NameOf(point.type);
+    ++shown;
+  }
+  EXPECT_GE(shown, 2);
+}
+
+TEST_F(FollowMe, StepsStraightOutToTheGroundsAndStraightInToTheFloor) {
+  const std::tuple<double, double, int> readings[] = {{42.44991, -73.25049, kNoFloor},
+                                                      {42.45, -73.25, 0}};
+  for (const auto& [latitude, longitude, floor] : readings) {
+    SCOPED_TRACE(floor);
+    bool spread = false;
+    device().location = {latitude, longitude, floor};
+    ASSERT_TRUE(visitor->WaitFor([&] {
+      spread |= floors().currentFloor == FloorManager::NO_FLOOR_FLOOR_MANAGER_VISIBLE;
+      return floors().currentFloor == floor && camera().isFollowMeModeActive &&
+             !camera().isAnimatingTransition;
+    }));
+    EXPECT_FALSE(spread);
+    EXPECT_EQ(Shown("visitor").size(), 1u);
+    // It would pass through the camera above the visitor.
+    const RoofEntity& roof = *floors().roofEntity;
+    EXPECT_EQ(roof.node().position(), roof.targetPosition);
+  }
+}
+
 TEST_F(FollowMe, EndsWithAPanAndWithTheSelectorWhichKeepsItsOwnAim) {
   visitor->Drag(kMiddle, kMiddle + Vec2(40, 0), 0.2f);
   Play("wait 0.6");
@@ -62,6 +103,47 @@ TEST_F(FollowMe, EndsWithAPanAndWithTheSelectorWhichKeepsItsOwnAim) {
   EXPECT_LT(glm::distance(OnScreen(floors().GetFloorGroup(0)->FloorLookAt->position()), kMiddle),
             1);
   EXPECT_EQ(Shown("visitor").size(), 1u);
+}
+
+// Locate On Map, from What To See and from the Directory, and the facade that the screens use.
+TEST_F(FollowMe, EveryWayOfShowingAPlaceLeavesFollowMeAndCentresItAboveTheCards) {
+  const auto titled = [](const auto& list, std::string_view title) {
+    return *std::ranges::find_if(list, [&](const auto& label) { return label->title == title; });
+  };
+  const Handle<ZoneLabel> gallery = titled(labels().zoneList, "After Dark");
+  const Handle<POILabel> work = titled(labels().poiList, "Golden Evening on the Lake");
+  const Vec2 spot = labels().GPSFromWorldPos({40, 0, -20});
+  struct Case {
+    std::string_view what;
+    int floor;
+    std::function<void()> ask;
+    std::function<Vec3()> place;
+    // The facade's caller, the location step, has no cards over the map.
+    bool above_the_cards = true;
+  };
+  const Case cases[] = {
+      {"gallery", gallery->Floor, [&] { labels().CenterOnZone(gallery->Id); },
+       [&] { return gallery->node().position(); }},
+      {"work", work->Floor, [&] { labels().CenterOnPOI(std::to_string(work->poi_id)); },
+       [&] { return work->node().position(); }},
+      {"point", 1,
+       [&] { IMapControls::Instance->centerOnPoint(spot.x, spot.y, 1, "", false, nullptr); },
+       [&] { return labels().plotGPSPoint(spot.x, spot.y, true); }, false},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    each.ask();
+    Play("wait 5");
+    EXPECT_FALSE(camera().isFollowMeModeActive);
+    EXPECT_EQ(floors().currentFloor, each.floor);
+    const Vec2 pixel = Camera::Main()->WorldToScreenPoint(each.place());
+    const Box2 free = each.above_the_cards ? UINearbyArtworkScreen::Instance->FreeView()
+                                           : Box2{{0, 0}, Screen().size()};
+    EXPECT_LT(glm::distance(pixel, free.center()), free.size().y / 8);
+    ZoneLabel::DeactivateAllZones();
+    camera().resumeFollowMeMode();
+    ASSERT_TRUE(visitor->WaitFor([] { return Tarvelon_Camera::Instance->isFollowMeModeActive; }));
+  }
 }
 
 TEST_F(FollowMe, HoldsItsFloorForEightSecondsAfterTheBackground) {

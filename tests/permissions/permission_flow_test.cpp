@@ -2,6 +2,8 @@
 #include "device/system_permissions_manager.h"
 #include "engine/input/gestures.h"
 #include "map/camera/map_camera.h"
+#include "map/floors/floor_manager.h"
+#include "map/labels/zone_label.h"
 #include "permissions/closing_steps.h"
 #include "permissions/introduction_position.h"
 #include "permissions/wifi_step.h"
@@ -17,6 +19,9 @@ const std::string kFarAway = "device location 40.7 -74 0\n";
 
 bool GateIsOpen() { return SystemPermissionsManager::Instance->SafeToStartDL; }
 bool IsFollowing() { return Tarvelon_Camera::Instance->isFollowMeModeActive; }
+size_t AmenitiesShown() {
+  return std::ranges::count(drive::LabelsOnScreen(), "amenity", &drive::LabelSighting::kind);
+}
 
 struct WayOut {
   std::string name;
@@ -144,6 +149,30 @@ TEST_F(PermissionFlow, AWifiStepThatCannotBeRefusedSaysSoInASystemMessage) {
   Play("tap RefuseWifiButton\nuntil \"Wifi Required\"\ntap OK\nuntil RefuseWifiButton");
   EXPECT_FALSE(GateIsOpen());
   Play("device wifi on\nuntil \"WiFi Connected!\"\ngone \"WiFi Connected!\" 4");
+}
+
+TEST_F(PermissionFlow, TheMapFliesToThePreviewWhileWifiConnectedShows) {
+  Launch();
+  RequireWifi();
+  Play("device wifi off\n" + kAtVenue + "until \"please connect to wifi:\"\nwait 5");
+  EXPECT_EQ(FloorManager::Instance->currentFloor, kNoFloor);
+  Play("device wifi on\nuntil \"WiFi Connected!\"\ngone \"WiFi Connected!\" 4");
+  EXPECT_EQ(FloorManager::Instance->currentFloor,
+            FindComponent<IntroductionPosition>()->FloorNumber());
+  Play(kAllow);
+}
+
+TEST_F(PermissionFlow, AVisitorFoundAfterNotOnsiteKeepsTheOpenGalleryAndTheSpinnerOfOthers) {
+  Launch();
+  Play(kFarAway + kAtVenue + kAllow + "until \"Not Onsite\"\ntap Close\nuntil Maps\nwait 1");
+  Play("tap \"Entrance Hall\"\nuntil ZonePage\nwait 1");
+  const size_t amenities = AmenitiesShown();
+  SpinnerDialog::Instance->showDialog("Checking for new content");
+  Play("device location 42.45 -73.25 0\nwait 8");
+  EXPECT_TRUE(ZoneLabel::ActivatedZone);
+  EXPECT_FALSE(IsFollowing());
+  EXPECT_EQ(AmenitiesShown(), amenities);
+  EXPECT_TRUE(Sees("Checking for new content"));
 }
 
 TEST_F(PermissionFlow, NotificationStepLocatesThenWelcomesAndCloses) {

@@ -2,6 +2,8 @@
 #include "core/guide_starter.h"
 #include "core/messenger.h"
 #include "map/camera/map_camera.h"
+#include "map/explore_logic.h"
+#include "map/floors/floor_manager.h"
 #include "map/labels/zone_label.h"
 #include "model/mobile_map_interface.h"
 #include "screens/mapoverlay/map_overlay_screen.h"
@@ -42,6 +44,41 @@ TEST_F(MapOverlay, BackLeadsFromAFloorThroughTheNamedFloorsToTheGrounds) {
   EXPECT_FALSE(Sees("YOU ARE HERE"));
   Play("tap BackButton\nexpect floor -100000");
   EXPECT_FALSE(Sees("BackButton") || Sees("GROUND FLOOR"));
+}
+
+// Each is asked for while the floors are still on their way, and done once they are there.
+TEST_F(MapOverlay, APressDuringAFlightOfTheFloorsIsDoneWhenItEnds) {
+  const auto after_dark = [] {
+    const auto& zones = ExploreLogic::Instance->zoneList;
+    return *std::ranges::find(zones, "After Dark", [](const auto& zone) { return zone->title; });
+  };
+  struct Case {
+    std::string_view what;
+    std::string flight;
+    std::function<void()> press;
+    std::function<bool()> done;
+  };
+  const Case cases[] = {
+      {"back while pinching out to the floors", "pinch 50% 45% 0.2 0.8\nwait 0.5",
+       [this] { Play("tap BackButton"); },
+       [] { return FloorManager::Instance->currentFloor == kNoFloor; }},
+      {"swipe while the floors spread", "tap BackButton\nwait 1.8",
+       [this] { Play("drag 50% 30% 50% 62% 0.6"); }, [this] { return Sees("FIRST FLOOR"); }},
+      {"Locate On Map while they close",
+       "tap BackButton\nuntil \"GROUND FLOOR\"\nwait 3\ntap BackButton\nwait 0.3",
+       [&] { ExploreLogic::Instance->CenterOnZone(after_dark()->Id); },
+       [&] { return ZoneLabel::ActivatedZone.get() == after_dark().get(); }},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    ShowFloor(0);
+    Play(each.flight);
+    ASSERT_TRUE(Tarvelon_Camera::Instance->isAnimatingTransition);
+    each.press();
+    Play("wait 8");
+    EXPECT_TRUE(each.done());
+    ZoneLabel::DeactivateAllZones();
+  }
 }
 
 TEST_F(MapOverlay, FollowMeOffSiteGivesUpAfterFiveSecondsUnlessTheVisitorTurnsUp) {
@@ -98,10 +135,14 @@ TEST_F(MapOverlay, CarouselCardsSayWhereAWorkWithoutAnArtistComesFrom) {
 TEST_F(MapOverlay, CarouselIsRebuiltFromItsFirstPageEvenWithThumbnailsPending) {
   AppSpecificProperties::Instance->USE_TURNBYTURN_NAVIGATION = false;
   ShowFloor(0);
+  const Vec3 view = Tarvelon_Camera::Instance->node().position();
   OpenZone("Library");
   Play("tap ZonePage\nwait 1");
   EXPECT_FALSE(Sees("NavigateMeToButton"));
-  Play("tap CloseButtonClicked\nuntil FollowMeUIButton\nwait 1\ntap \"Dining Room\"");
+  Play("tap CloseButtonClicked\nuntil FollowMeUIButton\nwait 1");
+  // Opening the Library brought the camera nearer.
+  Tarvelon_Camera::Instance->node().SetPosition(view);
+  Play("wait 0.1\ntap \"Dining Room\"");
   const Handle<ZoneLabel> label = ZoneLabel::ActivatedZone;
   ZoneLabel::DeactivateAllZones();
   MobileMapInterface::Instance->GetZoneById(label->Id)->pointsOfInterest.clear();

@@ -77,6 +77,37 @@ TEST_F(NearbyStrip, AnArtworkKeepsItsSlotWhileInRangeAndTheNoticeTakesOverFromTh
   EXPECT_TRUE(strip().IsClosed());
 }
 
+TEST_F(NearbyStrip, ItsCloseButtonHoldsUntilSomethingComesNearThatWasNotThere) {
+  const PoiPtr first = Place(1, 1);
+  Polled();
+  const auto close = [this] {
+    Play("tap CloseButtonClicked");
+    Polled();
+    Polled();
+    return strip().IsClosed();
+  };
+  EXPECT_TRUE(close()) << "with the introduction and an artwork on offer";
+  Place(2, 2);
+  Polled();
+  EXPECT_TRUE(strip().IsOpen()) << "a second artwork came near";
+
+  EXPECT_TRUE(close());
+  const auto area = std::exchange(first->trigger_area, std::nullopt);
+  Polled();
+  first->trigger_area = area;
+  Polled();
+  EXPECT_TRUE(strip().IsOpen()) << "the first walked off and came back";
+
+  EXPECT_TRUE(close());
+  Play("device location 42.4499753 -73.2498653 0");
+  Polled();
+  EXPECT_TRUE(strip().IsOpen()) << "in another zone";
+
+  Play("device location 42.46 -73.25 0");
+  Polled();
+  EXPECT_TRUE(close()) << "off site, with the introduction alone";
+}
+
 TEST_F(NearbyStrip, IsClearedByALongAbsenceButNotByAShortOne) {
   Place(1, 1);
   Polled();

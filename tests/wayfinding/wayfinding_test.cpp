@@ -1,7 +1,9 @@
 #include "core/messenger.h"
 #include "engine/physics/collider.h"
+#include "map/labels/user_annotation.h"
 #include "model/mobile_map_interface.h"
 #include "support/map_test.h"
+#include "support/venue_copy.h"
 #include "wayfinding/wayfinding_logic.h"
 
 namespace guide {
@@ -88,6 +90,27 @@ TEST_F(Wayfinding, NamesTheFloorsAndTheLinksThatItReallyTakes) {
               ElementsAre("Enter_Escalator 0", testing::Not(testing::HasSubstr("Escalator"))));
 }
 
+// The sample house without its stairs and escalator: only the lift goes up, through every floor.
+struct LiftOnly : Wayfinding {
+  void SetUp() override {
+    for (const char* link : {"Stairs to 1", "Stairs to 2", "Escalator to 1"}) {
+      venue.Node(link)["extras"].erase("components");
+    }
+    options.venue = venue.Save();
+    Wayfinding::SetUp();
+  }
+  support::VenueCopy venue{"venue"};
+};
+
+TEST_F(LiftOnly, ARideNamesTheFloorWhereItEnds) {
+  const PoiPtr upstairs = PoiOn(2);
+  routes().NavigateToPoint(upstairs);
+  ASSERT_THAT(FloorChanges(), testing::Contains("Enter_Elevator 0"));
+  EXPECT_EQ(routes().getPathInstructions().at(0).back().instruction,
+            "Take the elevator to the Second Floor");
+  EXPECT_THAT(said.back(), testing::EndsWith("Take the elevator to the Second Floor"));
+}
+
 TEST_F(Wayfinding, TheFacingHintIsTrueAtEveryHeading) {
   for (const int floor : {0, 1}) {
     routes().NavigateToPoint(PoiOn(floor));
@@ -128,8 +151,31 @@ TEST_F(Wayfinding, AtTheFootOfTheStairsAnnouncesTheClimb) {
   EXPECT_THAT(said.back(), testing::EndsWith("Follow the stairs to the First Floor"));
 }
 
+TEST_F(Wayfinding, KeepsTheClimbWhileTheReadingsAreOnTheStairsUntilTheyNameTheNextFloor) {
+  routes().NavigateToPoint(PoiOn(1));
+  const auto foot = std::ranges::find(routes().currentPath, Enter_Stairs, &WayfindingPoint::type);
+  ASSERT_NE(foot, routes().currentPath.end());
+  const Vec3 bottom = foot->position, top = std::next(foot)->position;
+  const auto read = [](Vec3 reading, int floor) {
+    UserAnnotation::Instance->CurrentGPSPosition = reading;
+    StandAt(reading);
+    routes().Floor = floor;
+    routes().UpdateNavigation();
+  };
+  const size_t announced = said.size();
+  for (const float way_up : {0.25f, 0.5f, 0.75f}) {
+    read(Lerp(bottom, top, way_up), 0);
+    EXPECT_EQ(said.size(), announced) << way_up;
+    EXPECT_EQ(std::ranges::count(routes().currentPath, Enter_Stairs, &WayfindingPoint::type), 1);
+  }
+  read(top, 1);
+  ASSERT_GT(said.size(), announced);
+  EXPECT_EQ(routes().currentPath[0].floor, 1);
+}
+
 TEST_F(Wayfinding, ReroutesAfterThreeUnitsAndGivesTheLabelsBackAtTheEnd) {
   const auto zones = Shown("zone"), amenities = Shown("amenity");
+  const Vec3 view = camera().node().position();
   Play("tap Library\nwait 1");
   routes().NavigateToPoint(PoiOn(1));
   Play("wait 1");
@@ -144,11 +190,29 @@ TEST_F(Wayfinding, ReroutesAfterThreeUnitsAndGivesTheLabelsBackAtTheEnd) {
   }
 
   Messenger<bool>::Broadcast(MessengerMessageType::UIExitNavigation, true);
+  // Opening the gallery brought the camera nearer.
+  camera().node().SetPosition(view);
   Play("wait 1.5");
   EXPECT_EQ(Shown("zone"), zones);
   EXPECT_EQ(Shown("amenity"), amenities);
   EXPECT_EQ(drive::LabelsOnScreen().size(), zones.size() + amenities.size());
   EXPECT_EQ(routes().paths->child_count(), 0);
+}
+
+TEST_F(Wayfinding, ARerouteStartsAtTheNewReadingAndNotWhereTheMarkerGlidesFrom) {
+  device().permission = host::Permission::kGranted;
+  Play("wait 6");
+  routes().NavigateToPoint(PoiOn(1));
+  const size_t announced = said.size();
+  device().location.latitude = 42.450016;
+  device().location.longitude = -73.250122;
+  ASSERT_TRUE(visitor->WaitFor([&] { return said.size() > announced; }));
+  const Vec3 reading = labels().plotGPSPoint(42.450016f, -73.250122f, true);
+  const auto from_reading = [&](Vec3 point) {
+    return glm::distance(Vec2(point.x, point.z), Vec2(reading.x, reading.z));
+  };
+  EXPECT_LT(from_reading(routes().lastPos), 1);
+  EXPECT_GT(from_reading(routes().node().position()), 1) << "the route waited for the marker";
 }
 
 TEST_F(Wayfinding, SaysNothingWhereThereIsNoRoute) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "core/guide.h"
 #include "ui/kit/style.h"
 
@@ -93,6 +95,9 @@ class Tarvelon_Camera : public Component {
   void SetCameraYRotation(float angle, Action finishedCallback);
   void SetCameraXRotation(float angle);
   void CenterOnPoint(Vec3 point, Action finishedCallback = nullptr);
+  // Moves as CenterOnPoint does, to show every point inside `area` (screen pixels from the lower
+  // left), as large as the height limits allow.
+  void FramePoints(std::span<const Vec3> points, Box2 area, Action finishedCallback = nullptr);
   void AnimateToZoomLevel(float zoomLevel);
   // Dropped, callback and all, while a move that is not interruptible runs.
   void StartMove(Move move);
@@ -187,6 +192,11 @@ class Tarvelon_Camera : public Component {
   Routine RotateToCompassHeading();
 
   RoutineHandle current_move_, compass_;
+  // A swipe made during a flight, in screen pixels.
+  struct Stroke {
+    Vec2 from{0}, to{0};
+  };
+  std::optional<Stroke> early_swipe_;
   // Only the newest tilt moves the camera; two at once would turn it past the vertical.
   int newest_tilt_ = 0;
   std::optional<float> full_aperture_;

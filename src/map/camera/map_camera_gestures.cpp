@@ -76,6 +76,7 @@ void Tarvelon_Camera::DragTo(Vec3 position) {
 }
 
 void Tarvelon_Camera::On_SwipeStart(const TransformGesture& gesture) {
+  early_swipe_.reset();
   swipeStartPosition = AnchorUnder(gesture.screen_position());
   if (!FloorManager::FloorSelectorEnabled) AllowAutoExpand();
 }
@@ -84,8 +85,11 @@ void Tarvelon_Camera::On_Swipe(const TransformGesture& gesture) {
   // A flight changes the surface under the finger, so the anchor is taken anew after it.
   if (isAnimatingTransition) {
     swipeStartPosition = kZero;
+    if (!early_swipe_) early_swipe_ = Stroke{gesture.screen_position()};
+    early_swipe_->to = gesture.screen_position();
     return;
   }
+  early_swipe_.reset();
   if (IsNone(swipeStartPosition)) swipeStartPosition = AnchorUnder(gesture.screen_position());
   const Vec3 touched = GroundUnder(gesture.screen_position());
   if (IsNone(touched)) return;
@@ -106,6 +110,16 @@ void Tarvelon_Camera::On_Swipe(const TransformGesture& gesture) {
 }
 
 void Tarvelon_Camera::On_SwipeEnd() {
+  if (const auto early = std::exchange(early_swipe_, std::nullopt)) {
+    // A swipe over floors that are still on their way scrolls them once they are there.
+    return floorManager->WhenLanded([this, from = early->from, to = early->to] {
+      if (!FloorManager::FloorSelectorIsReadyAndEnabled()) return;
+      const Vec3 start = GroundUnder(from), end = GroundUnder(to);
+      if (IsNone(start) || IsNone(end)) return;
+      DragTo(node().position() + kUp * (start.y - end.y));
+      On_SwipeEnd();
+    });
+  }
   if (!FloorManager::FloorSelectorIsReadyAndEnabled()) return;
   const float aim = GroundUnder(Screen().size() / 2.0f).y;
   const FloorGroup* nearest = NearestFloor(

@@ -1,3 +1,5 @@
+#include "engine/render/camera.h"
+#include "map/camera/framing.h"
 #include "map/camera/interpolators.h"
 #include "map/camera/map_camera.h"
 #include "map/floors/floor_manager.h"
@@ -127,6 +129,18 @@ Routine Tarvelon_Camera::AnimateCameraYRotation(float angle, Action finishedCall
 void Tarvelon_Camera::CenterOnPoint(Vec3 point, Action finishedCallback) {
   StartMove({.milliseconds = kCentringMilliseconds,
              .destination = GetPositionToCenterCameraOnTerrainPoint(point),
+             .finishedCallback = std::move(finishedCallback)});
+}
+
+void Tarvelon_Camera::FramePoints(std::span<const Vec3> points, Box2 area,
+                                  Action finishedCallback) {
+  const Camera& lens = *Camera::Main();
+  const Vec2 screen = Screen().size();
+  const ViewShape view{node().rotation(), lens.field_of_view, lens.aspect()};
+  StartMove({.milliseconds = kCentringMilliseconds,
+             .destination = FramingPosition(node().position(), view, points,
+                                            {area.min / screen, area.max / screen},
+                                            RELATIVE_MIN_SCROLL, RELATIVE_MAX_SCROLL),
              .finishedCallback = std::move(finishedCallback)});
 }
 

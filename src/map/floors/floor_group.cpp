@@ -184,6 +184,11 @@ void RoofEntity::AnimateRoofToElevated() {
 
 void RoofEntity::AnimateRoofToHeight(float height) { Move(height, RoofState::Elevated); }
 
+void RoofEntity::JumpToTarget() {
+  MoveTo(node(), targetPosition, 0).Replacing("move");
+  node().SetPosition(targetPosition);
+}
+
 void RoofEntity::Move(float height, RoofState state) {
   targetPosition = WithHeight(originalPosition, height);
   roofState = state;

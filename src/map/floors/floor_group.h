@@ -92,6 +92,8 @@ class RoofEntity : public Component {
   void AnimateRoofToInPosition();
   void AnimateRoofToElevated();
   void AnimateRoofToHeight(float height);
+  // Ends where the animation would, at once.
+  void JumpToTarget();
 
   float distaceMult = 100;  // the rise per floor
   Vec3 originalPosition{0}, targetPosition{0};

@@ -43,6 +43,13 @@ class FloorManager : public Component {
   void MoveCameraToOrFromFloorSelector(bool shouldEnable, Action OnFinish);
   void MoveCameraToNewFloor(int floor, Seconds duration, Action OnComplete, bool moveRelative);
   void CameraFinishedAnimating();
+  // Runs the request now, or, while the camera flies, once it has landed. Only the newest request
+  // asked for during a flight is kept.
+  void WhenLanded(Action request);
+  // Between an isolated floor and the whole building with its grounds without the selector on the
+  // way, for a visitor who walks out or in.
+  void StepOutdoors();
+  void StepIndoors(int floor, Action OnComplete);
   void AnimateCameraToCurrentFloor(int previousFloor, std::optional<Vec3> start);
   void FocusFloor(int floor);
   void UpdateCameraBoundsForFloor();
@@ -115,10 +122,13 @@ class FloorManager : public Component {
 
  private:
   static void SetActiveIfPresent(Node* object, bool active);
+  // Where the group stands while the floors are spread.
+  Vec3 SpreadPosition(const FloorGroup& group) const;
   void SetBuildingColliders(bool on);
   Routine MoveCameraHeight(Vec3 start, float rise);
 
   RoutineHandle height_move_;
+  Action after_landing_;
 };
 
 // Calls the method of that name on every component of the main canvas that has one.

@@ -113,8 +113,7 @@ void FloorManager::SeparateOrCollapseFloors(Seconds duration) {
     if (collapsing) {
       group->MoveToOriginalPosition(duration);
     } else {
-      const float rise = FloorSelectorOffset * group->PositionInStackRelativeToGround;
-      group->FloorSelectorPosition = group->OriginalPosition + kUp * rise;
+      group->FloorSelectorPosition = SpreadPosition(*group);
       group->MoveToFloorSelectorPositionWithCameraPosition(duration);
     }
     group->ShowFoundation();
@@ -208,6 +207,12 @@ void FloorManager::CameraFinishedAnimating() {
     userAnnotation->DisableFloorSelectorMode();
   }
   RefreshVisibilityOfItemsOnCurrentFloor();
+  if (Action request = std::exchange(after_landing_, nullptr)) request();
+}
+
+void FloorManager::WhenLanded(Action request) {
+  if (!MapCamera().isAnimatingTransition) return request();
+  after_landing_ = std::move(request);
 }
 
 void FloorManager::AnimateCameraToCurrentFloor(int previousFloor, std::optional<Vec3> start) {

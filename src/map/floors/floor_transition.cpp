@@ -1,5 +1,6 @@
 #include "map/floors/floor_transition.h"
 
+#include "map/camera/map_camera.h"
 #include "map/floors/floor_manager.h"
 
 namespace guide {
@@ -8,6 +9,13 @@ Routine BringMapToFloor(Handle<Component> host, int floor, Seconds pause, bool m
                         Action finished) {
   constexpr Seconds kIsolationTime = 1;
   const Handle<FloorManager> floors = FloorManager::Instance;
+  // What to do depends on where the floors end up, so a flight is waited out before deciding.
+  if (floors && Tarvelon_Camera::Instance && Tarvelon_Camera::Instance->isAnimatingTransition) {
+    floors->WhenLanded([=] {
+      if (host) host->StartRoutine(BringMapToFloor(host, floor, pause, moveOtherFloors, finished));
+    });
+    co_return;
+  }
   const bool isolated = FloorManager::FloorIsIsolated;
   const bool selecting = FloorManager::FloorSelectorEnabled;
   const Action isolate = [=] {

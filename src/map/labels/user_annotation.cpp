@@ -130,6 +130,7 @@ void UserAnnotation::MoveToReading() {
   if (!CurrentMarkerRenderer->enabled()) return node().SetPosition(target);
   // The height follows the floor itself, which may be spread or collapsed during the glide.
   const Vec3 start = node().position();
+  glide_end_ = target;
   MoveTweener = Tween(*this, kPollInterval, [this, start, target](float t) {
                   Vec3 position = Lerp(start, target, t);
                   const FloorGroup* floor =
@@ -148,10 +149,22 @@ void UserAnnotation::FollowFloorChange() {
     return;
 
   if (Floor != kNoFloor && FloorManager::FloorIsIsolated) {
-    return floorManager->IsolateFloor(Floor, kIsolationTime, nullptr, false, true);
+    const auto frame_route = [] {
+      if (WayfindingLogic::Instance) WayfindingLogic::Instance->FrameRoute();
+    };
+    return floorManager->IsolateFloor(Floor, kIsolationTime, frame_route, false, true);
   }
-  Tarvelon_Camera::Instance->DisableFollowMeMode(false);
-  Tarvelon_Camera::Instance->enableFollowMeMode();
+  // Straight between the grounds and the floor: through the selector, the spread floors would
+  // show with the visitor outside their walls.
+  const auto follow_again = [] {
+    Tarvelon_Camera::Instance->DisableFollowMeMode(false);
+    Tarvelon_Camera::Instance->enableFollowMeMode();
+  };
+  if (Floor == kNoFloor) {
+    floorManager->StepOutdoors();
+    return follow_again();
+  }
+  floorManager->StepIndoors(Floor, follow_again);
 }
 
 void UserAnnotation::forceUpdatePos() {

@@ -50,6 +50,9 @@ class UserAnnotation : public MapLabel {
   Vec3 LastPosition{0};
   Tween MoveTweener;
 
+  // Where the marker stands once its glide has ended.
+  Vec3 Destination() const { return MoveTweener.running() ? glide_end_ : node().position(); }
+
  protected:
   void Awake() override;
   void Start() override;
@@ -68,6 +71,8 @@ class UserAnnotation : public MapLabel {
   void FollowReading();
   void MoveToReading();
   void FollowFloorChange();
+
+  Vec3 glide_end_{0};
 };
 
 }  // namespace guide

@@ -52,6 +52,8 @@ class ZoneLabel : public BoxLabel {
   Seconds rotationTimer = 1;
   TexturePtr defaultTexture;
 
+  std::vector<Handle<POILabel>> PoiLabels() const;
+
  protected:
   void Awake() override;
   void OnEnable() override;
@@ -60,7 +62,6 @@ class ZoneLabel : public BoxLabel {
 
  private:
   Material& BubbleMaterial() const { return zoneBubble->Require<Drawable>().material(); }
-  std::vector<Handle<POILabel>> PoiLabels() const;
   void BeginTurn();
 
   Handle<Node> caption_;

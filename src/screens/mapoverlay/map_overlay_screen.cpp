@@ -124,7 +124,11 @@ void UIMapOverlayScreen::POINearByChangeState(bool shown) {
 }
 
 void UIMapOverlayScreen::OnBackButtonClicked() {
-  const auto toggle = [] { FloorManager::Instance->ToggleFloorSelector(); };
+  // A press during a flight of the floors is kept for its end.
+  const auto toggle = [] {
+    FloorManager& floors = *FloorManager::Instance;
+    floors.WhenLanded([&floors] { floors.ToggleFloorSelector(); });
+  };
   if (!Tarvelon_Camera::Instance->isFollowMeModeActive) return toggle();
   Tarvelon_Camera::Instance->disableFollowMeMode();
   After(kPauseAfterFollowing, toggle);

@@ -88,7 +88,8 @@ void BuildZoneCarousel(UIScreenManager& panel) {
 
   RoundButton(screen, "CloseButtonClicked", "close", kTouchSize)
       .Pin({0, 0}, {kMapCardMargin, kButtonsBottom})
-      .OnClick(&screen, &UINearbyArtworkScreen::CloseButtonClicked);
+      .OnClick(&screen, &UINearbyArtworkScreen::CloseButtonClicked)
+      .Bind(screen.close_button);
 }
 
 void BuildNearbyStrip(UIScreenManager& panel) {

@@ -21,11 +21,16 @@ bool IsInside(Vec2 position, const std::vector<QvxLatLng>& outline) {
 
 }  // namespace
 
-std::vector<PoiPtr> checkforNearyby() {
+ZonePtr VisitorsZone() {
   LocationServicesManager& location = *LocationServicesManager::Instance;
-  if (!MobileMapInterface::CMS || !location.isUserOnsite()) return {};
-  const Vec2 position = location.lastPosition;
-  const ZonePtr zone = getCurrentZone(position, MobileMapInterface::CMS->zone);
+  if (!MobileMapInterface::CMS || !location.isUserOnsite()) return nullptr;
+  return getCurrentZone(location.lastPosition, MobileMapInterface::CMS->zone);
+}
+
+std::vector<PoiPtr> checkforNearyby() {
+  const ZonePtr zone = VisitorsZone();
+  if (!zone) return {};
+  const Vec2 position = LocationServicesManager::Instance->lastPosition;
 
   std::vector<PoiPtr> nearby;
   for (const PoiPtr& poi : zone->pointsOfInterest) {

@@ -10,6 +10,8 @@ inline constexpr size_t kMostNearby = 5;
 // The artworks of the visitor's zone whose trigger areas hold them, each with its `dis` set. More
 // than kMostNearby come nearest first.
 std::vector<PoiPtr> checkforNearyby();
+// The innermost zone that holds the visitor on site; none off site or without a guide.
+ZonePtr VisitorsZone();
 // The innermost zone that holds the visitor, or else the root.
 ZonePtr getCurrentZone(Vec2 position, ZonePtr root);
 bool isUserinZone(Vec2 position, const QvxZone& zone);

@@ -79,6 +79,7 @@ void UIArtworkNearbyScreen::Close(ScreenTransitionType TT, Seconds Duration, Vec
 }
 
 void UIArtworkNearbyScreen::FadeIn(Seconds duration) {
+  if (dismissed_) return;
   if (!FloorSelectorEnabled && !IsOpenOrOpening()) Manager->Open(kIndex, Fade, duration);
 }
 
@@ -95,6 +96,22 @@ void UIArtworkNearbyScreen::OpenIfNeeded() {
 void UIArtworkNearbyScreen::CloseButtonClicked() {
   ZoneLabel::DeactivateAllZones();
   Close(false);
+  dismissed_ = Dismissal{{}, VisitorsZone()};
+  for (const Slot* slot : Images) {
+    if (slot->IsShown()) dismissed_->ids.push_back(slot->item_id);
+  }
+}
+
+void UIArtworkNearbyScreen::LiftDismissalOnChange(const std::vector<PoiPtr>& nearby) {
+  if (!dismissed_) return;
+  if (VisitorsZone() != dismissed_->zone) return dismissed_.reset();
+  std::vector<int> still_near;
+  for (const PoiPtr& poi : nearby) {
+    if (std::ranges::count(dismissed_->ids, poi->id) == 0) return dismissed_.reset();
+    still_near.push_back(poi->id);
+  }
+  // One that walks off and comes back comes near anew.
+  dismissed_->ids = std::move(still_near);
 }
 
 void UIArtworkNearbyScreen::FloorStateSelector() {
@@ -136,6 +153,10 @@ void UIArtworkNearbyScreen::Poll() {
   std::ranges::stable_partition(nearby, [this](const PoiPtr& poi) {
     return std::ranges::any_of(Images, [&](Slot* slot) { return slot->Holds(*poi); });
   });
+
+  std::vector<PoiPtr> offered = nearby;
+  if (introduction) offered.push_back(introduction);
+  LiftDismissalOnChange(offered);
 
   for (const PoiPtr& poi : nearby) OpenPOI(poi, now);
   OpenPOI(nullptr, now);

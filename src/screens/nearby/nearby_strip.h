@@ -72,9 +72,19 @@ class UIArtworkNearbyScreen : public UIScreen {
   void VacateAll();
   void FadeIn(Seconds duration);
   void FadeOut(Seconds duration);
+  // Ends the visitor's dismissal once an artwork comes near that was not there when they closed
+  // the strip, or they walk into another zone.
+  void LiftDismissalOnChange(const std::vector<PoiPtr>& nearby);
+
+  // What the strip showed when the visitor closed it.
+  struct Dismissal {
+    std::vector<int> ids;
+    ZonePtr zone;
+  };
 
   GuidePtr guide_;
   bool found_nothing_ = false;
+  std::optional<Dismissal> dismissed_;
 };
 
 }  // namespace guide

@@ -5,6 +5,7 @@
 #include "core/coroutine_manager.h"
 #include "core/messenger.h"
 #include "engine/widgets/control.h"
+#include "map/explore_logic.h"
 #include "map/labels/poi_label.h"
 #include "map/labels/zone_label.h"
 #include "map/poi_manager.h"
@@ -99,6 +100,25 @@ void UINearbyArtworkScreen::ViewZone(ZoneLabel& zoneLabel, const std::vector<Poi
   bEnabled = true;
   Messenger<bool>::Broadcast(Message::POICarouselChangeState, true);
   UIArtworkNearbyScreen::Instance->Close(false);
+  ExploreLogic::Instance->FrameZone(zoneLabel);
+}
+
+Box2 UINearbyArtworkScreen::FreeView() const {
+  Box2 view{Vec2(0), Screen().size()};
+  if (!close_button) return view;
+  const Rect& button = Rect::Of(*close_button);
+  const Box2 below = button.ScreenBox();
+  // A bubble and its stick stand about a button's height above the place they mark.
+  const float bubble = below.size().y;
+  view.min.y = below.max.y + bubble / 4;
+  const auto overlay = UIMapOverlayScreen::Instance;
+  if (overlay && overlay->BackButton) {
+    view.max.y = Rect::Of(overlay->BackButton->node()).ScreenBox().min.y;
+  }
+  view.max.y -= bubble;
+  view.min.x += bubble / 2;
+  view.max.x -= bubble / 2;
+  return view;
 }
 
 void UINearbyArtworkScreen::RemovePages() {

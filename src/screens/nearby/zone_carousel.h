@@ -40,6 +40,7 @@ class UINearbyArtworkScreen : public UIScreen {
   Handle<POI_Manager> POIManager;
   int CurrentPageIndex = kNoPage;
   Color ThemeColor;
+  Handle<Node> close_button;
 
   // While the carousel is shown, this only notes the zone. The artworks come from the guide.
   void ViewZone(ZoneLabel& zoneLabel, const std::vector<PoiPtr>& pois = {});
@@ -56,6 +57,9 @@ class UINearbyArtworkScreen : public UIScreen {
   void NearbyArtworkClicked(int index);
   PoiPtr GetHighlightedPointOfInterest() const;
   void scrollToIndexOne();
+  // The screen pixels, from the lower left, between the map's top buttons and the cards below,
+  // less room for the bubbles that stand above their places.
+  Box2 FreeView() const;
   void OnCarouselPageChanged(int page);
 
   void SetThemeColor(Color C) override { ThemeColor = C; }
