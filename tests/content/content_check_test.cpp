@@ -148,6 +148,18 @@ TEST_F(ContentCheckTest, AnEarlierRunsWatchdogLeavesTheRetryAlone) {
   EXPECT_THAT(TextsShown(), ElementsAre("Checking for new content"));
 }
 
+TEST_F(ContentCheckTest, ARunRestartedWhileItWaitsIsJudgedByTheRestartsWatchdog) {
+  site.Serve(ContentSite::kRoot, {.body = "{", .hangs = true});
+  Check();
+  RunPastHangs(5);
+  Check();
+  // Past the first run's watchdog, short of the restart's.
+  RunPastHangs(12);
+  EXPECT_THAT(TextsShown(), ElementsAre("Checking for new content"));
+  RunPastHangs(3);
+  EXPECT_THAT(TextsShown(), testing::Contains(Numbered(1)));
+}
+
 TEST_F(ContentCheckTest, AVenueThatStreamsNothingStillGetsItsPackage) {
   support::AnswerHold package;
   const std::string zip =
