@@ -34,8 +34,10 @@ void LogPointer(const ContntVersion& version) {
 // Sets `error` unless the pointer names a package and a guide, and the guide can be fetched. A
 // venue may stream nothing: its media then come only from the package.
 Routine ProbeGuide(ContntVersion version, std::string& error) {
-  if (version.endpoint == "" || version.geo_endpoint == "") {
-    error = "The content pointer lacks the address of the package or the guide";
+  for (const auto& [field, url] :
+       {std::pair{"endpoint", version.endpoint}, std::pair{"geo_endpoint", version.geo_endpoint}}) {
+    if (url != "") continue;
+    error = fmt::format("The content pointer's \"{}\" holds no address", field);
     co_return;
   }
   const WebRequest probe(*version.geo_endpoint);

@@ -87,6 +87,7 @@ Routine ContentController::DownloadGuide(CheckPtr check, std::string url) {
   const WebRequest request(url);
   co_await request.Finished();
   if (Trimmed(request.body()).empty()) {
+    Log("The guide at {} answered empty{}", url, request.failed() ? ": " + request.error() : "");
     check->guide_was_empty = true;
     // The caller's message for this has no retry, and must not replace one that has.
     if (!check->offered_retry) HandOver(check, nullptr);
@@ -150,7 +151,8 @@ void ContentController::OnDownloadFailed(const CheckPtr& check, const std::strin
 }
 
 void ContentController::RefuseForSpace(const CheckPtr& check, int megabytes) {
-  Log("Not enough disk space");
+  Log("Not enough disk space: the package at {} needs {} MB", *curentContntVersion->endpoint,
+      megabytes);
   EndProgress(check);
   OfferRetry(check, "Not Enough Space",
              fmt::format("To continue ensure you have atleast {} mb of free space and try again",

@@ -34,7 +34,9 @@ Routine ReadPicture(Path path, ContentController::TextureCallback callback, int 
     bytes.append(chunk.data(), file.gcount());
     co_await NextFrame();
   }
-  callback(Texture::Decode(bytes));
+  TexturePtr picture = Texture::Decode(bytes);
+  if (!picture) LogWarning("Cannot read the picture {}: it is no PNG or JPEG", path.string());
+  callback(std::move(picture));
 }
 
 Routine StreamPicture(std::string url, ContentController::TextureCallback callback) {
@@ -44,7 +46,9 @@ Routine StreamPicture(std::string url, ContentController::TextureCallback callba
     LogWarning("Cannot stream a picture: {}", request.failure());
     co_return callback(nullptr);
   }
-  callback(Texture::Decode(request.body()));
+  TexturePtr picture = Texture::Decode(request.body());
+  if (!picture) LogWarning("Cannot read the picture at {}: it is no PNG or JPEG", url);
+  callback(std::move(picture));
 }
 
 Routine PrepareAudio(std::string url, ContentController::PlayerCallback callback) {

@@ -1,5 +1,6 @@
 #include "host/simulated_player.h"
 
+#include "engine/scene/log.h"
 #include "engine/storage/files.h"
 
 namespace host {
@@ -16,7 +17,9 @@ SimulatedPlayer::SimulatedPlayer(std::string url) : url_(std::move(url)) {
   if (!url_.starts_with(kFileScheme)) {
     download_.emplace(url_);
   } else if (auto bytes = ReadFile(url_.substr(kFileScheme.size()))) {
-    playback_.clip = AudioClip::FromFileBytes(std::move(*bytes));
+    playback_.clip = Read(std::move(*bytes));
+  } else {
+    LogWarning("Cannot find the sound {}", url_);
   }
   AnswerQueries();
   AnswerCommands();
@@ -51,12 +54,20 @@ void SimulatedPlayer::AnswerCommands() {
 
 bool SimulatedPlayer::Prepare() {
   if (download_ && download_->done()) {
-    if (!download_->failed()) {
-      playback_.clip = AudioClip::FromFileBytes(std::string(download_->body()));
+    if (download_->failed()) {
+      LogWarning("Cannot fetch the sound: {}", download_->failure());
+    } else {
+      playback_.clip = Read(std::string(download_->body()));
     }
     download_.reset();
   }
   return playback_.clip != nullptr;
+}
+
+AudioClipPtr SimulatedPlayer::Read(std::string bytes) const {
+  AudioClipPtr clip = AudioClip::FromFileBytes(std::move(bytes));
+  if (!clip) LogWarning("Cannot read the sound at {}: it is no MP3, Ogg, FLAC or WAV", url_);
+  return clip;
 }
 
 int SimulatedPlayer::PositionMs() const { return std::lround(playback_.time * kMsPerSecond); }

@@ -21,6 +21,8 @@ class SimulatedPlayer : public PluginTable {
   void AnswerQueries();
   void AnswerCommands();
   bool Prepare();
+  // None, with a log line, when the bytes are no sound that can be played.
+  engine::AudioClipPtr Read(std::string bytes) const;
   int DurationMs() const;
   bool AtEnd() const;
   void Start();

@@ -18,6 +18,7 @@ std::string Numbered(int n) { return fmt::format("Unable to Download Content[#00
 class ContentCheckTest : public support::ContentTest {
  public:
   using ContentTest::device;
+  using ContentTest::log;
   using ContentTest::site;
 
   void StoreContent(const std::string& name) {
@@ -147,6 +148,18 @@ TEST_F(ContentCheckTest, AnEarlierRunsWatchdogLeavesTheRetryAlone) {
   EXPECT_THAT(TextsShown(), ElementsAre("Checking for new content"));
 }
 
+TEST_F(ContentCheckTest, ARunRestartedWhileItWaitsIsJudgedByTheRestartsWatchdog) {
+  site.Serve(ContentSite::kRoot, {.body = "{", .hangs = true});
+  Check();
+  RunPastHangs(5);
+  Check();
+  // Past the first run's watchdog, short of the restart's.
+  RunPastHangs(12);
+  EXPECT_THAT(TextsShown(), ElementsAre("Checking for new content"));
+  RunPastHangs(3);
+  EXPECT_THAT(TextsShown(), testing::Contains(Numbered(1)));
+}
+
 TEST_F(ContentCheckTest, AVenueThatStreamsNothingStillGetsItsPackage) {
   support::AnswerHold package;
   const std::string zip =
@@ -249,6 +262,7 @@ void GuideAndPackageFail(ContentCheckTest& t) {
 void NetworkGoesAfterTheSizeProbe(ContentCheckTest& t) {
   GuideIsAnErrorPage(t);
   SetLogSink([&t](LogLevel, std::string_view line) {
+    t.log.lines.emplace_back(line);
     if (line.starts_with("Open Web Request::")) t.device.network = false;
   });
 }
@@ -260,17 +274,22 @@ void PackageIsHuge(ContentCheckTest& t) {
 const Outcome kOutcomes[] = {
     {"NoPointer", "new", ServiceIsDown, {}, Numbered(1), "/api/v1: HTTP 503"},
     {"ProbeHanging", nullptr, ProbeHangs, {}, Numbered(1), "still waiting for the guide at http"},
-    {"GuideHanging", nullptr, GuideHangs, {}, Numbered(1)},
+    {"GuideHanging", nullptr, GuideHangs, {}, Numbered(1), "still waiting for the guide at http"},
     {"GuideIsAnErrorPage",
      nullptr,
      GuideIsAnErrorPage,
      {},
      Numbered(1),
      "/media/guide.json: HTTP 500"},
-    {"GuideIsEmpty", nullptr, GuideIsEmpty, {"null", "new"}},
+    {"GuideIsEmpty",
+     nullptr,
+     GuideIsEmpty,
+     {"null", "new"},
+     "",
+     "/media/guide.json answered empty"},
     {"ProbeFailed", nullptr, ProbeFails, {}, Numbered(2), "guide.json: Not an http"},
     {"ProbeFailedWithStoredGuide", "old", ProbeFails, {"stored"}},
-    {"EmptyPointer", nullptr, PointerIsEmpty, {}, Numbered(2)},
+    {"EmptyPointer", nullptr, PointerIsEmpty, {}, Numbered(2), "\"endpoint\" holds no address"},
     {"EmptyPointerWithStoredGuide", "old", PointerIsEmpty, {"stored"}},
     {"StoredIsCurrent", "new", AllIsWell, {"stored"}},
     {"StoredIsCurrentButBroken", "new", StoredGuideIsBroken, {"new"}},
@@ -284,9 +303,14 @@ const Outcome kOutcomes[] = {
      "Error Downloading! http"},
     {"PackageCutShortWithStoredGuide", "old", PackageIsCutShort, {"new", "stored"}},
     {"OnlyTheStoredGuideIsLeft", "old", GuideAndPackageFail, {"stored"}},
-    {"PackageFailedAtOnce", nullptr, NetworkGoesAfterTheSizeProbe, {}, Numbered(4)},
+    {"PackageFailedAtOnce",
+     nullptr,
+     NetworkGoesAfterTheSizeProbe,
+     {},
+     Numbered(4),
+     "Cannot ask for the package: http"},
     {"UnpackFailed", "old", PackageIsNoZip, {"new"}, Numbered(5), "content of http"},
-    {"NoSpace", nullptr, PackageIsHuge, {"new"}, "Not Enough Space"},
+    {"NoSpace", nullptr, PackageIsHuge, {"new"}, "Not Enough Space", "the package at http"},
 };
 
 class ContentOutcomeTest : public ContentCheckTest, public testing::WithParamInterface<Outcome> {};

@@ -25,6 +25,7 @@ class MediaTest : public support::DeviceTest {
     server.Serve("/media/thumbnail.png", {PngOf(kStreamedThumbnail, 1)});
     server.Serve("/media/works/a.wav", {support::RampWav(1)});
     server.Serve("/media/error.png", {.body = PngOf(9, 1), .status = 500});
+    server.Serve("/media/page.html", {"<html>"});
     ContentController::use_base_url = server.Url("/media/");
     content.curentContntVersion = {.stream_endpoint = ContentController::use_base_url};
   }
@@ -74,14 +75,24 @@ TEST_F(MediaTest, AThumbnailLiesBesideItsImage) {
 TEST_F(MediaTest, WhatFailsOrLiesOutsideTheContentIsAnsweredWithNull) {
   const std::string data = device.DataFolder();
   for (const std::string& path : std::vector<std::string>{
-           "", "works", "missing", "broken", "error.png", "../private.png", "../private.wav",
-           data + "/private.png", "file://" + data + "/private.wav"}) {
+           "", "works", "missing", "broken", "error.png", "page.html", "../private.png",
+           "../private.wav", data + "/private.png", "file://" + data + "/private.wav"}) {
     EXPECT_EQ(Image(path), kNone) << path;
     EXPECT_EQ(Audio(path), "") << path;
   }
   EXPECT_EQ(device.live_player_count(), 0);
-  EXPECT_EQ(log.Count("/media/error.png: HTTP 500"), 1);
+  EXPECT_EQ(log.Count("Cannot stream a picture: " + server.Url("/media/error.png") + ": HTTP 500"),
+            1);
   EXPECT_EQ(log.Count("Cannot play " + server.Url("/media/error.png")), 1);
+  // What could not be read, whether from the device or from the web.
+  for (const std::string& medium :
+       {"picture " + data + "/content/broken", "sound at file://" + data + "/content/broken",
+        "picture at " + server.Url("/media/page.html"),
+        "sound at " + server.Url("/media/page.html")}) {
+    EXPECT_EQ(log.Count("Cannot read the " + medium + ":"), 1) << medium;
+  }
+  EXPECT_EQ(log.Count("Cannot fetch the sound: " + server.Url("/media/error.png") + ": HTTP 500"),
+            1);
 
   content.curentContntVersion.reset();
   content.retrieveContentImage(nullptr, "thumbnail.png", Keep(), 16000);
