@@ -102,18 +102,19 @@ void ExploreLogic::FrameZone(const ZoneLabel& zone, Action finishedCallback) {
   const Handle<Tarvelon_Camera> camera = Tarvelon_Camera::Instance;
   if (!camera) return;
   camera->detatchFromFollowMeMode();
-  std::vector<Vec3> points;
+  // The works come first; the room's outline shows too where the camera can rise high enough.
+  std::vector<Vec3> works, outline;
+  for (const Handle<POILabel>& poi : zone.PoiLabels()) {
+    if (poi && poi->waypoint) works.push_back(plotGPSPoint(*poi->waypoint));
+  }
   const auto index = MobileMapInterface::Instance;
   if (const ZonePtr record = index ? index->GetZoneById(zone.Id) : nullptr) {
     for (const QvxLatLng& corner : record->points) {
-      points.push_back(plotGPSPoint(corner.latitude, corner.longitude, true));
+      outline.push_back(plotGPSPoint(corner.latitude, corner.longitude, true));
     }
   }
-  for (const Handle<POILabel>& poi : zone.PoiLabels()) {
-    if (poi && poi->waypoint) points.push_back(plotGPSPoint(*poi->waypoint));
-  }
-  if (points.empty()) points.push_back(zone.node().position());
-  camera->FramePoints(points, FreeView(), std::move(finishedCallback));
+  if (works.empty() && outline.empty()) works.push_back(zone.node().position());
+  camera->FramePoints(works, FreeView(), std::move(finishedCallback), outline);
 }
 
 void ExploreLogic::BeginTourMode(std::string tourPois) {

@@ -120,13 +120,14 @@ void BuildCheckDialog(UIScreenManager& panel) {
   const View card = DialogCard(dialog);
   DialogTexts(card, "Find yourself on the map", "To show where you are, the guide needs this:");
   const View needs = card.Column(8, {20, 0, 20, 20});
-  PrimaryButton(needs, "LocationButton", "Allow location", "my_location")
+  // Dressed as the same answers are in the steps.
+  SecondaryButton(needs, "LocationButton", "Allow location", "my_location")
       .OnClick(&dialog, &Dialog::locationButtonTapped)
       .Bind(dialog.LocationButton);
-  PrimaryButton(needs, "WifiButton", "Connect to Wi-Fi", "wifi")
+  SecondaryButton(needs, "WifiButton", "Connect to Wi-Fi", "wifi")
       .OnClick(&dialog, &Dialog::wifiButtonTapped)
       .Bind(dialog.WifiButton);
-  PrimaryButton(needs, "BluetoothButton", "Turn on Bluetooth", "bluetooth")
+  SecondaryButton(needs, "BluetoothButton", "Turn on Bluetooth", "bluetooth")
       .OnClick(&dialog, &Dialog::bleButtonTapped)
       .Bind(dialog.BluetoothButton);
   DialogButton(card, "closeDialog", "Not now").OnClick(&dialog, &Dialog::closeDialog);

@@ -96,5 +96,17 @@ TEST_F(WidgetLayout, CoveringPictureIsCutTowardsItsFocus) {
   EXPECT_EQ(corners[2].uv, Vec2(1, 0));
 }
 
+TEST_F(WidgetLayout, SectionHeadersShowTheirNamesInCapitalsAsTheyWereGiven) {
+  const View list = ScrollColumn(Build([](View) {}));
+  for (const auto& [given, shown] : {std::pair{"Collections", "COLLECTIONS"},
+                                     {"SPECIAL EXHIBITIONS", "SPECIAL EXHIBITIONS"},
+                                     {"Works on Paper", "WORKS ON PAPER"},
+                                     {"Salle d'été", "SALLE D'ÉTÉ"}}) {
+    const Text& text = AsSectionHeader(list.Box(), given).node().child(0).Require<Text>();
+    EXPECT_EQ(text.styled().text, shown);
+    EXPECT_EQ(text.text(), given);
+  }
+}
+
 }  // namespace
 }  // namespace guide

@@ -1,3 +1,4 @@
+#include "map/hints/hint_chip.h"
 #include "map/map_controls.h"
 #include "screens/nearby/zone_carousel.h"
 #include "support/map_test.h"
@@ -105,10 +106,13 @@ TEST_F(MapCamera, AnOpenedGalleryShowsEveryWorkAboveTheCards) {
       SCOPED_TRACE(gallery->title);
       gallery->onTap();
       Play("wait 1.5");
-      // A long gallery may reach into the room left for the bubbles at the top; the heights that
-      // the camera keeps to on a floor do not let it see the whole of one on a phone.
-      Box2 free = UINearbyArtworkScreen::Instance->FreeView();
-      free.max.y = Screen().size().y;
+      // A long gallery may reach into the room left around the bubbles, as the heights that the
+      // camera keeps to on a floor do not let it see the whole of one on a phone; but no work lies
+      // under the hint, the back button or the cards.
+      const UINearbyArtworkScreen& carousel = *UINearbyArtworkScreen::Instance;
+      Box2 free = carousel.FreeView();
+      free.min.y = Rect::Of(*carousel.close_button).ScreenBox().max.y;
+      free.max.y = Rect::Of(FindComponent<HintChip>()->node()).ScreenBox().min.y;
       for (const Handle<POILabel>& work : gallery->PoiLabels()) {
         const Vec3 pixel =
             Camera::Main()->WorldToScreenPoint(labels().plotGPSPoint(*work->waypoint));

@@ -1,3 +1,6 @@
+#include "map/explore_logic.h"
+#include "map/labels/zone_label.h"
+#include "model/mobile_map_interface.h"
 #include "screens/whattosee/zone_page.h"
 #include "support/app_test.h"
 
@@ -6,6 +9,7 @@ namespace {
 
 class Gallery : public support::AppTest, public testing::WithParamInterface<host::DeviceKind> {};
 
+// After Dark's works all have pictures; one of the Tapestry Room's has none.
 TEST_P(Gallery, PicturesShareOneHeightAtWhichEveryThumbnailStaysSharp) {
   options.device = GetParam();
   ReachTheMap();
@@ -13,13 +17,29 @@ TEST_P(Gallery, PicturesShareOneHeightAtWhichEveryThumbnailStaysSharp) {
           until "After Dark"
           tap "After Dark"
           wait 3)");
-  const auto& pictures = Screen11::Instance->Pictures;
-  ASSERT_GT(pictures.size(), 1);
-  const float height = pictures.front()->Layout->settings().preferred.y;
-  for (const auto& picture : pictures) {
-    ASSERT_TRUE(picture->MyTexture);
-    EXPECT_FLOAT_EQ(picture->Layout->settings().preferred.y, height);
-    EXPECT_LE(height, picture->SharpHeight());
+  for (const std::string_view title : {"After Dark", "Tapestry Room"}) {
+    SCOPED_TRACE(title);
+    const auto& zones = ExploreLogic::Instance->zoneList;
+    const auto label =
+        std::ranges::find(zones, title, [](const auto& zone) { return zone->title; });
+    ASSERT_NE(label, zones.end());
+    Screen11::Instance->SetZone(MobileMapInterface::Instance->GetZoneById((*label)->Id));
+    Play("wait 3");
+    const auto& pictures = Screen11::Instance->Pictures;
+    ASSERT_GT(pictures.size(), 1);
+    float height = 0;
+    for (const auto& picture : pictures) {
+      if (picture->MyTexture) height = picture->Layout->settings().preferred.y;
+    }
+    // A work without a picture keeps its place at the same height, leaving no band above the rest.
+    for (const auto& picture : pictures) {
+      EXPECT_FLOAT_EQ(picture->Layout->settings().preferred.y, height);
+      if (picture->MyTexture) {
+        EXPECT_LE(height, picture->SharpHeight());
+      } else {
+        EXPECT_TRUE(picture->PointOfInterest->images.empty());
+      }
+    }
   }
 }
 

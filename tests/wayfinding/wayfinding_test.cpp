@@ -35,6 +35,13 @@ struct Wayfinding : support::MapTest {
   }
   static WayfindingLogic& routes() { return *WayfindingLogic::Instance; }
   static void StandAt(Vec3 position) { routes().node().SetPosition(position); }
+  // A reading that the marker has taken, with the floor that the positioning names.
+  static void Read(Vec3 reading, int floor) {
+    UserAnnotation::Instance->CurrentGPSPosition = reading;
+    StandAt(reading);
+    routes().Floor = floor;
+    routes().UpdateNavigation();
+  }
   static PoiPtr PoiOn(int floor) {
     const auto pois = MobileMapInterface::Instance->GetAllPOIs();
     return *std::ranges::find(pois, floor, &QvxPointOfInterest::FloorNumber);
@@ -105,10 +112,31 @@ struct LiftOnly : Wayfinding {
 TEST_F(LiftOnly, ARideNamesTheFloorWhereItEnds) {
   const PoiPtr upstairs = PoiOn(2);
   routes().NavigateToPoint(upstairs);
-  ASSERT_THAT(FloorChanges(), testing::Contains("Enter_Elevator 0"));
+  // Each stop that the lift passes is part of the ride.
+  ASSERT_THAT(FloorChanges(), ElementsAre("Enter_Elevator 0", "Enter_Elevator 1"));
   EXPECT_EQ(routes().getPathInstructions().at(0).back().instruction,
             "Take the elevator to the Second Floor");
   EXPECT_THAT(said.back(), testing::EndsWith("Take the elevator to the Second Floor"));
+}
+
+TEST_F(LiftOnly, KeepsTheRideWhileTheReadingsNameAFloorItPassesUntilTheyNameItsEnd) {
+  routes().NavigateToPoint(PoiOn(2));
+  const std::vector<WayfindingPoint> ride = routes().currentPath;
+  const auto shaft = std::ranges::find(ride, Enter_Elevator, &WayfindingPoint::type);
+  ASSERT_NE(shaft, ride.end());
+  const auto end = std::find_if_not(shaft, ride.end(), [](const WayfindingPoint& point) {
+    return EnteredAt(point.type).has_value();
+  });
+  ASSERT_NE(end, ride.end());
+  const size_t announced = said.size();
+  for (auto on_the_way = shaft; on_the_way != end; ++on_the_way) {
+    Read(on_the_way->position, on_the_way->floor);
+    EXPECT_EQ(said.size(), announced) << on_the_way->floor;
+    EXPECT_EQ(routes().currentPath.size(), ride.size()) << on_the_way->floor;
+  }
+  Read(end->position, end->floor);
+  ASSERT_GT(said.size(), announced);
+  EXPECT_EQ(routes().currentPath[0].floor, end->floor);
 }
 
 TEST_F(Wayfinding, TheFacingHintIsTrueAtEveryHeading) {
@@ -156,19 +184,13 @@ TEST_F(Wayfinding, KeepsTheClimbWhileTheReadingsAreOnTheStairsUntilTheyNameTheNe
   const auto foot = std::ranges::find(routes().currentPath, Enter_Stairs, &WayfindingPoint::type);
   ASSERT_NE(foot, routes().currentPath.end());
   const Vec3 bottom = foot->position, top = std::next(foot)->position;
-  const auto read = [](Vec3 reading, int floor) {
-    UserAnnotation::Instance->CurrentGPSPosition = reading;
-    StandAt(reading);
-    routes().Floor = floor;
-    routes().UpdateNavigation();
-  };
   const size_t announced = said.size();
   for (const float way_up : {0.25f, 0.5f, 0.75f}) {
-    read(Lerp(bottom, top, way_up), 0);
+    Read(Lerp(bottom, top, way_up), 0);
     EXPECT_EQ(said.size(), announced) << way_up;
     EXPECT_EQ(std::ranges::count(routes().currentPath, Enter_Stairs, &WayfindingPoint::type), 1);
   }
-  read(top, 1);
+  Read(top, 1);
   ASSERT_GT(said.size(), announced);
   EXPECT_EQ(routes().currentPath[0].floor, 1);
 }

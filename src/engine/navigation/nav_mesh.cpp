@@ -2,6 +2,9 @@
 
 #include <recastnavigation/DetourNavMeshQuery.h>
 
+#include <glm/gtc/type_ptr.hpp>
+
+#include <span>
 #include <stdexcept>
 
 #include "engine/navigation/bake.h"
@@ -38,6 +41,33 @@ struct NavMesh::Detour {
   dtNavMeshQuery query;
   dtQueryFilter filter;
 };
+
+namespace {
+
+// Where one link lands just where the next one starts, as a lift's stops through several floors
+// do, the straight path gives the landing without the link that leaves from it.
+void MarkLinksFromLandings(const dtNavMesh& mesh, std::span<const dtPolyRef> corridor,
+                           const std::vector<std::string>& areas, std::vector<NavCorner>& corners) {
+  constexpr float kSamePlace = 0.01f;
+  for (const dtPolyRef ref : corridor) {
+    const dtMeshTile* tile = nullptr;
+    const dtPoly* poly = nullptr;
+    if (dtStatusFailed(mesh.getTileAndPolyByRef(ref, &tile, &poly))) continue;
+    if (poly->getType() != DT_POLYTYPE_OFFMESH_CONNECTION) continue;
+    const Vec3 a = glm::make_vec3(&tile->verts[poly->verts[0] * 3]);
+    const Vec3 b = glm::make_vec3(&tile->verts[poly->verts[1] * 3]);
+    for (size_t i = 0; i + 1 < corners.size(); ++i) {
+      const Vec3 from = corners[i].position, to = corners[i + 1].position;
+      const bool ends =
+          (glm::distance(from, a) < kSamePlace && glm::distance(to, b) < kSamePlace) ||
+          (glm::distance(from, b) < kSamePlace && glm::distance(to, a) < kSamePlace);
+      if (!ends || !corners[i].link.empty()) continue;
+      corners[i].link = areas.at(poly->getArea() - kFirstLinkArea);
+    }
+  }
+}
+
+}  // namespace
 
 void NavSource::Append(std::vector<Vec3>& triangles, const Mesh& mesh, const Mat4& placement) {
   for (const uint32_t index : mesh.indices()) {
@@ -121,6 +151,8 @@ std::vector<NavCorner> NavMesh::FindPath(Vec3 start, Vec3 goal) const {
     detour.mesh->getPolyArea(entered[i], &area);
     corners[i].link = link_areas_.at(area - kFirstLinkArea);
   }
+  MarkLinksFromLandings(*detour.mesh, {corridor, static_cast<size_t>(length)}, link_areas_,
+                        corners);
   return corners;
 }
 

@@ -13,9 +13,15 @@ struct TextStyle {
   float line_height = 0;
   float letter_spacing = 0;
   Color color = kBlack;
+  // Shown in capitals, whatever case the text was given in; meant for names, not for links.
+  bool capitals = false;
 
   float LineHeight() const { return line_height > 0 ? line_height : size * kNaturalLineHeight; }
-  TextStyle Colored(Color other) const { return {face, size, line_height, letter_spacing, other}; }
+  TextStyle Colored(Color other) const {
+    TextStyle colored = *this;
+    colored.color = other;
+    return colored;
+  }
 };
 
 // A text that is shaped once and can then be broken into lines at any width.

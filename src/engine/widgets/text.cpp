@@ -1,5 +1,6 @@
 #include "engine/widgets/text.h"
 
+#include "engine/text/unicode.h"
 #include "engine/widgets/painter.h"
 
 namespace engine {
@@ -45,7 +46,9 @@ void Text::Reshape() {
 }
 
 const Paragraph& Text::paragraph() const {
-  if (!paragraph_) paragraph_.emplace(markup_ ? ParseMarkup(text_) : PlainText(text_), style_);
+  if (paragraph_) return *paragraph_;
+  const std::string shown = style_.capitals ? ToUpper(text_) : text_;
+  paragraph_.emplace(markup_ ? ParseMarkup(shown) : PlainText(shown), style_);
   return *paragraph_;
 }
 

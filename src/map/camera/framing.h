@@ -18,5 +18,9 @@ struct ViewShape {
 // Without any spread between the points, the camera keeps its distance and only centres them.
 Vec3 FramingPosition(Vec3 from, const ViewShape& view, std::span<const Vec3> points, Box2 area,
                      float lowest, float highest);
+// As above for `points` with `around` them, as long as the heights let both show inside `area`;
+// where they do not, `points` alone.
+Vec3 FramingPosition(Vec3 from, const ViewShape& view, std::span<const Vec3> points,
+                     std::span<const Vec3> around, Box2 area, float lowest, float highest);
 
 }  // namespace guide

@@ -96,8 +96,10 @@ class Tarvelon_Camera : public Component {
   void SetCameraXRotation(float angle);
   void CenterOnPoint(Vec3 point, Action finishedCallback = nullptr);
   // Moves as CenterOnPoint does, to show every point inside `area` (screen pixels from the lower
-  // left), as large as the height limits allow.
-  void FramePoints(std::span<const Vec3> points, Box2 area, Action finishedCallback = nullptr);
+  // left), as large as the height limits allow; the points `around` them too where the limits let
+  // both show.
+  void FramePoints(std::span<const Vec3> points, Box2 area, Action finishedCallback = nullptr,
+                   std::span<const Vec3> around = {});
   void AnimateToZoomLevel(float zoomLevel);
   // Dropped, callback and all, while a move that is not interruptible runs.
   void StartMove(Move move);

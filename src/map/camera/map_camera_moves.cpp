@@ -132,13 +132,13 @@ void Tarvelon_Camera::CenterOnPoint(Vec3 point, Action finishedCallback) {
              .finishedCallback = std::move(finishedCallback)});
 }
 
-void Tarvelon_Camera::FramePoints(std::span<const Vec3> points, Box2 area,
-                                  Action finishedCallback) {
+void Tarvelon_Camera::FramePoints(std::span<const Vec3> points, Box2 area, Action finishedCallback,
+                                  std::span<const Vec3> around) {
   const Camera& lens = *Camera::Main();
   const Vec2 screen = Screen().size();
   const ViewShape view{node().rotation(), lens.field_of_view, lens.aspect()};
   StartMove({.milliseconds = kCentringMilliseconds,
-             .destination = FramingPosition(node().position(), view, points,
+             .destination = FramingPosition(node().position(), view, points, around,
                                             {area.min / screen, area.max / screen},
                                             RELATIVE_MIN_SCROLL, RELATIVE_MAX_SCROLL),
              .finishedCallback = std::move(finishedCallback)});

@@ -47,8 +47,10 @@ float UITourPOIPicture::SharpHeight() const {
 }
 
 void UITourPOIPicture::Fit() {
-  if (!MyTexture) return;
-  const float aspect = MyTexture->aspect();
+  // A work without pictures keeps its placeholder, at the height its gallery gives the others.
+  const bool without_pictures = PointOfInterest && PointOfInterest->images.empty();
+  if (!MyTexture && !without_pictures) return;
+  const float aspect = MyTexture ? MyTexture->aspect() : TargetAR;
   const auto shaped = [&](Vec2 size) {
     return aspect > TargetAR ? Vec2(size.x, size.x / aspect) : Vec2(size.y * aspect, size.y);
   };
@@ -56,7 +58,8 @@ void UITourPOIPicture::Fit() {
   const auto limited = [&](Vec2 size) { return size * std::min(1.0f, highest / size.y); };
   Layout->Edit().min = limited(shaped(OriginalMin));
   Layout->Edit().preferred = limited(shaped(OriginalPreferred));
-  if (auto* fitter = node().Get<AspectFitter>()) fitter->Edit().aspect = aspect;
+  if (auto* fitter = node().Get<AspectFitter>(); fitter && MyTexture)
+    fitter->Edit().aspect = aspect;
 }
 
 void UITourPOIPicture::ToggleMyList() { MyListManager::Instance->Toggle(PointOfInterest); }

@@ -28,10 +28,7 @@ void AddList(View parent, DirectoryList& screen, void (*build_row)(View)) {
 void BuildCategoryList(Screen6D& screen) {
   const View page = AsPage(screen);
   // The grouping's name is a subtitle under the title, where nothing mistakes it for a link.
-  const View bar = page.Column(0, {kMargin, 8, kMargin, 8}).Named("TitleBar");
-  bar.Label("Directory", kTitle).Named("Title").Lines(1);
-  bar.Label("", kSmall).Lines(1).Bind(screen.CategoryDefaultText);
-  Divider(bar).Floating().Bottom(kHairline);
+  SubtitledTitleBar(page, "Directory").Bind(screen.CategoryDefaultText);
   const View body = page.Box("Body").Grow();
   AddList(body, screen, BuildRow<UIDirectorySubCategoryListItem, kSubCategoryRow>);
   EmptyNotice(body, "list_alt", "Nothing is listed here", "The map shows what there is to see.")

@@ -6,6 +6,7 @@
 #include "core/messenger.h"
 #include "engine/widgets/control.h"
 #include "map/explore_logic.h"
+#include "map/hints/hint_chip.h"
 #include "map/labels/poi_label.h"
 #include "map/labels/zone_label.h"
 #include "map/poi_manager.h"
@@ -114,6 +115,10 @@ Box2 UINearbyArtworkScreen::FreeView() const {
   const auto overlay = UIMapOverlayScreen::Instance;
   if (overlay && overlay->BackButton) {
     view.max.y = Rect::Of(overlay->BackButton->node()).ScreenBox().min.y;
+  }
+  // The hint hangs below the back button whenever a floor shows, and would hide a bubble.
+  if (const Handle chip = FindComponent<HintChip>()) {
+    view.max.y = std::min(view.max.y, Rect::Of(chip->node()).ScreenBox().min.y);
   }
   view.max.y -= bubble;
   view.min.x += bubble / 2;

@@ -4,6 +4,9 @@ namespace guide {
 namespace {
 
 constexpr float kDialogWidth = 295;
+constexpr float kTitleBarHeight = kBarHeight + 8;
+constexpr float kTitleBarTop = 8;
+constexpr float kTitleBarBottom = 4;
 
 View ScrollContent(View parent, bool horizontal) {
   const View view = parent.Box("Scroller").Fill().Grow();
@@ -52,10 +55,22 @@ View BackCaret(View parent, std::string name, BackPlace place) {
 }
 
 View TitleBar(View page, std::string title) {
-  const View bar = page.Row(8, {kMargin, 8, 8, 4}).Named("TitleBar").Height(kBarHeight + 8);
+  const View bar = page.Row(8, {kMargin, kTitleBarTop, 8, kTitleBarBottom}).Named("TitleBar");
+  bar.Height(kTitleBarHeight);
   bar.Label(std::move(title), kTitle).Named("Title").Lines(1).Grow();
   Divider(bar).Floating().Bottom(kHairline);
   return bar;
+}
+
+View SubtitledTitleBar(View page, std::string title) {
+  // The title stands where a TitleBar centres its own, so that it does not jump between tabs.
+  constexpr float kTitleTop =
+      kTitleBarTop + (kTitleBarHeight - kTitleBarTop - kTitleBarBottom - kTitle.line_height) / 2;
+  const View bar = page.Column(0, {kMargin, kTitleTop, kMargin, 8}).Named("TitleBar");
+  bar.Label(std::move(title), kTitle).Named("Title").Lines(1);
+  const View subtitle = bar.Label("", kSmall).Lines(1);
+  Divider(bar).Floating().Bottom(kHairline);
+  return subtitle;
 }
 
 View ScrollColumn(View parent, float gap, Insets padding) {

@@ -59,6 +59,8 @@ enum class BackPlace {
 View BackCaret(View parent, std::string name, BackPlace place = BackPlace::kNavBar);
 // The head of a tab's first page: a row with a large "Title", to which buttons can be added.
 View TitleBar(View page, std::string title);
+// The same with a small line under the title, which is returned.
+View SubtitledTitleBar(View page, std::string title);
 // These two return the content; its parent has the ScrollView, and fills what room there is.
 View ScrollColumn(View parent, float gap = 0, Insets padding = {});
 View ScrollRow(View parent, float gap = 0, Insets padding = {});

@@ -39,8 +39,9 @@ inline constexpr TextStyle kRowTitle{FontFace::kMedium, 16, 21, -0.1f, kInk};
 inline constexpr TextStyle kButtonText{FontFace::kSemiBold, 16, 21, -0.1f, kInk};
 inline constexpr TextStyle kBody{FontFace::kRegular, 15, 22, 0, kInk};
 inline constexpr TextStyle kSmall{FontFace::kRegular, 13, 18, 0, kMuted};
-// Over a list's sections, whether their names come in capitals or not.
-inline constexpr TextStyle kSectionHeader{FontFace::kSemiBold, 13, 18, 0.3f, kMuted};
+// Over a list's sections: in capitals, whichever case their names come in, so that a venue's
+// own grouping names read as the same kind of header as the app's.
+inline constexpr TextStyle kSectionHeader{FontFace::kSemiBold, 13, 18, 0.6f, kMuted, true};
 // For texts in capitals.
 inline constexpr TextStyle kCaption{FontFace::kSemiBold, 11, 16, 0.8f, kMuted};
 
