@@ -63,7 +63,7 @@ TEST_F(MapOverlay, APressDuringAFlightOfTheFloorsIsDoneWhenItEnds) {
        [this] { Play("tap BackButton"); },
        [] { return FloorManager::Instance->currentFloor == kNoFloor; }},
       {"swipe while the floors spread", "tap BackButton\nwait 1.8",
-       [this] { Play("drag 50% 30% 50% 62% 0.6"); }, [this] { return Sees("FIRST FLOOR"); }},
+       [this] { Play("drag 50% 40% 50% 50% 0.6"); }, [this] { return Sees("FIRST FLOOR"); }},
       {"Locate On Map while they close",
        "tap BackButton\nuntil \"GROUND FLOOR\"\nwait 3\ntap BackButton\nwait 0.3",
        [&] { ExploreLogic::Instance->CenterOnZone(after_dark()->Id); },

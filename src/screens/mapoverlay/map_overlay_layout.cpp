@@ -65,7 +65,7 @@ void BuildNotice(UIScreenManager& panel) {
 
 void BuildFloorStatus(UIScreenManager& panel) {
   auto& screen = panel.AddScreen<FloorSelectorStatus>(FloorSelectorStatus::kIndex, "FloorStatus");
-  const View pill = Pill(screen, 32).Pin({0.5f, 1}, {0, -kBelowStrip - 6});
+  const View pill = Pill(screen, kMapPillHeight).Pin({0.5f, 1}, {0, -kMapPillTop});
   pill.Label("", kCaption.Colored(kInk)).Lines(1).Bind(screen.StatusText);
 }
 

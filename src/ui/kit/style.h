@@ -16,8 +16,11 @@ inline constexpr float kBarHeight = 52;
 inline constexpr float kMapStripHeight = 28;
 inline constexpr float kMargin = 16;
 inline constexpr float kTouchSize = 44;
-// The map's hint hangs this far from the top, under the row of the back button.
-inline constexpr float kMapHintTop = kMapStripHeight + 8 + kTouchSize + 8;
+// The floor's name sits level with the map's back button, and the map's hint just under it, so
+// that both leave the spread floors as much of the view as they can.
+inline constexpr float kMapPillTop = kMapStripHeight + 14;
+inline constexpr float kMapPillHeight = 32;
+inline constexpr float kMapHintTop = kMapPillTop + kMapPillHeight + 8;
 inline constexpr float kButtonHeight = 48;
 inline constexpr float kIconSize = 24;
 inline constexpr float kCorner = 10;
