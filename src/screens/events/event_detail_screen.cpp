@@ -15,7 +15,7 @@ constexpr char kTicketRequired[] = "Ticket required";
 void ShowLink(Text& label, const std::string& lead, const std::string& target,
               const std::string& text) {
   label.SetText(lead + LinkMarkup(target, text));
-  label.color = IsOpenableLink(target) ? Theme::Get().color() : kInk;
+  label.color = IsOpenableLink(target) ? kLink : kInk;
   label.node().parent()->SetActive(!text.empty());
 }
 

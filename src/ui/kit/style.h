@@ -34,6 +34,8 @@ inline constexpr Color kLine = Color::Rgb(0xdcdad5);
 inline constexpr Color kFaint = Color::Rgb(0xb3b1ac);
 inline constexpr Color kMuted = Color::Rgb(0x6c6b68);
 inline constexpr Color kInk = Color::Rgb(0x1b1b1c);
+// Every link in running text, as the information cards colour theirs.
+inline constexpr Color kLink = Color::Rgb(0x5c9fc6);
 inline constexpr Color kBackdrop = Color::Rgb(0x000000, 0.45f);
 
 inline constexpr TextStyle kTitle{FontFace::kSemiBold, 22, 28, -0.3f, kInk};
