@@ -147,6 +147,8 @@ bool WayfindingLogic::PlaceAgent() {
 
 bool WayfindingLogic::NavigateToPoint(PoiPtr end) {
   if (!end || !PlaceAgent()) return false;
+  // Those told that a route starts may ask whether one runs.
+  PathTarget = end;
   StartNavigationMode(false);
   const Instructions instructions = navigateToPOI(std::move(end));
   if (currentPath.empty()) return true;

@@ -31,6 +31,10 @@ constexpr char kViewedIntroKey[] = "ViewedIntroContent";
 
 constexpr void (UIArtworkNearbyScreen::*kClose)(bool) = &UIArtworkNearbyScreen::Close;
 
+bool IsRouteRunning() {
+  return WayfindingLogic::Instance && WayfindingLogic::Instance->IsInNavigationMode();
+}
+
 }  // namespace
 
 std::string NearbyTitle() {
@@ -79,7 +83,8 @@ void UIArtworkNearbyScreen::Close(ScreenTransitionType TT, Seconds Duration, Vec
 }
 
 void UIArtworkNearbyScreen::FadeIn(Seconds duration) {
-  if (dismissed_) return;
+  // The carousel closes as a route starts, and would bring the strip back under the banner.
+  if (dismissed_ || IsRouteRunning()) return;
   if (!FloorSelectorEnabled && !IsOpenOrOpening()) Manager->Open(kIndex, Fade, duration);
 }
 
@@ -136,7 +141,7 @@ void UIArtworkNearbyScreen::OnApplicationPause(bool paused) {
 void UIArtworkNearbyScreen::OnUpdate() {
   Counter += Time::Delta();
   if (Counter < WaitTime) return;
-  if (WayfindingLogic::Instance && WayfindingLogic::Instance->IsInNavigationMode()) {
+  if (IsRouteRunning()) {
     VacateAll();
     return Close(false);
   }
