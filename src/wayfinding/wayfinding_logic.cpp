@@ -163,6 +163,13 @@ bool WayfindingLogic::NavigateToPoint(PoiPtr end) {
   return true;
 }
 
+bool WayfindingLogic::CanReach(const QvxPointOfInterest& poi) {
+  if (!poi.point || !ExploreLogic::Instance || !FloorManager::Instance) return false;
+  const auto destination = OnRestingFloor(
+      Labels().plotGPSPoint(poi.point->latitude, poi.point->longitude, true), poi.FloorNumber());
+  return destination && NavMesh::Get().SamplePosition(*destination, kDestinationReach);
+}
+
 Instructions WayfindingLogic::navigateToPOI(PoiPtr poi) {
   PathTarget = std::move(poi);
   const QvxLatLng point = PathTarget->point.value_or(QvxLatLng{});

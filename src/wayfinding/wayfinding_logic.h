@@ -17,6 +17,9 @@ class WayfindingLogic : public Component {
   bool NavigateToPoint(PoiPtr end);
   Instructions navigateToPOI(PoiPtr poi);
   void navigateToPOI(int poi_id);
+  // A route can end there: the work stands on one of the building's floors, by its walkable
+  // surface.
+  static bool CanReach(const QvxPointOfInterest& poi);
   // With an `area`, the route ends at its first corner inside it.
   Instructions navigateToPoint(float latitude, float longitude, int floor,
                                const std::vector<QvxLatLng>& area = {});

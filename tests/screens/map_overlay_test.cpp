@@ -172,13 +172,30 @@ TEST_F(MapOverlay, BannerOwnsUpToARouteThatCannotBeFound) {
   EXPECT_FALSE(Sees("no route could be found"));
 }
 
-TEST_F(MapOverlay, TakeMeThereInTheGroundsSaysThatRoutesStartIndoors) {
+TEST_F(MapOverlay, TakeMeThereIsOfferedOnlyForWorksThatARouteReaches) {
   Play(R"(device location 42.44991 -73.25049 -100000
           device permission granted
           wait 4
           tap FollowMeUIButton
           wait 3)");
-  OpenZone("Forecourt");
+  for (const char* grounds : {"Forecourt", "Water Garden"}) {
+    // As a tap on its label would, wherever the last one left the camera.
+    for (ZoneLabel* zone : ExploreLogic::Instance->zoneList) {
+      if (zone && zone->title == grounds) zone->onTap();
+    }
+    Play("until ZonePage\nwait 1");
+    ASSERT_FALSE(carousel().Pages.empty()) << grounds;
+    for (size_t page = 1; page <= carousel().Pages.size(); ++page) {
+      carousel().Carousel->GoToScreen(page);
+      Play("wait 1");
+      EXPECT_FALSE(Sees("NavigateMeToButton")) << Highlighted();
+    }
+    Play("tap CloseButtonClicked\nwait 1");
+  }
+
+  // Inside, a route can reach the work, though not from the grounds.
+  ShowFloor(0);
+  OpenZone("Library");
   Play(R"(tap ZonePage
           until NavigateMeToButton
           wait 1

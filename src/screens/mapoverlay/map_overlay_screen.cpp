@@ -111,8 +111,13 @@ void UIMapOverlayScreen::POICarouselChangeState(bool open) {
 
 void UIMapOverlayScreen::POICarouselChangePage(int page) {
   if (!CarouselOpen) return;
-  NavigateMeToButton->node().SetActive(page != UINearbyArtworkScreen::kNoPage &&
-                                       AppSpecificProperties::Instance->USE_TURNBYTURN_NAVIGATION);
+  const PoiPtr poi = page == UINearbyArtworkScreen::kNoPage
+                         ? nullptr
+                         : UINearbyArtworkScreen::Instance->GetHighlightedPointOfInterest();
+  // A button that could only ever answer that no route was found would be a dead end.
+  NavigateMeToButton->node().SetActive(poi &&
+                                       AppSpecificProperties::Instance->USE_TURNBYTURN_NAVIGATION &&
+                                       WayfindingLogic::CanReach(*poi));
 }
 
 void UIMapOverlayScreen::POINearByChangeState(bool shown) {
