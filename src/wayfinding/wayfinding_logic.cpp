@@ -158,7 +158,9 @@ bool WayfindingLogic::NavigateToPoint(PoiPtr end) {
   const Vec3 facing = Labels().DirectionOfBearing(Device::Get().CompassHeading());
   const std::string text = FacingHint(facing, -currentPath[0].direction) +
                            steps[std::min<size_t>(1, steps.size() - 1)].instruction;
-  Messenger<std::string>::Broadcast(MessengerMessageType::NavigationInstruction, text);
+  // Every new route is announced, even in the same words.
+  announced_.clear();
+  Announce(text);
   FrameRoute();
   return true;
 }
@@ -215,23 +217,55 @@ Instructions WayfindingLogic::getPathInstructions() const {
 }
 
 void WayfindingLogic::UpdateNavigation() {
-  const auto start = PathTarget ? StartAtRest() : std::nullopt;
-  if (!start || glm::distance(lastPos, *start) <= kRerouteDistance) return;
-  if (IsOnTheRoutesWayUp()) return;
+  if (!PathTarget) return;
+  const auto start = StartAtRest();
+  if (!start) return WaitOutdoors();
+  const std::optional<size_t> link = LinkUnderfoot();
+  if (link) return FollowLink(*link);
+  if (std::exchange(link_underfoot_, std::nullopt)) drawPath();
+  if (!renew_ && glm::distance(lastPos, *start) <= kRerouteDistance) return;
+  renew_ = false;
   NavigateToPoint(PathTarget);
 }
 
-bool WayfindingLogic::IsOnTheRoutesWayUp() const {
-  // Mid-flight the positioning still names the floor below; the surface nearest the reading lies
-  // beside the stairwell, and a route from there would lead back to the foot of the stairs.
+std::optional<size_t> WayfindingLogic::LinkUnderfoot() const {
+  // Mid-flight the positioning still names the floor that the visitor left; the surface nearest
+  // the reading lies beside the stairwell, and a route from there would lead back to its end.
   const auto* marker = node().Get<UserAnnotation>();
   const Vec3 reading = marker ? marker->CurrentGPSPosition : node().position();
   for (size_t i = 0; i + 1 < currentPath.size(); ++i) {
     const WayfindingPoint& entry = currentPath[i];
     if (entry.floor != Floor || !EnteredAt(entry.type)) continue;
-    if (IsOnLink(reading, entry.position, currentPath[i + 1].position)) return true;
+    if (IsOnLink(reading, entry.position, currentPath[i + 1].position)) return i;
   }
-  return false;
+  return std::nullopt;
+}
+
+void WayfindingLogic::FollowLink(size_t entry) {
+  const WayfindingPoint& from = currentPath[entry];
+  const WayfindingPoint& to = currentPath[entry + 1];
+  const Instructions instructions = getPathInstructions();
+  const auto& steps = instructions.at(from.floor);
+  const auto step = std::ranges::find(steps.rbegin(), steps.rend(), from.type,
+                                      &WayfindingInstruction::instruction_type);
+  if (step == steps.rend()) return;
+  const Vec3 facing = Labels().DirectionOfBearing(Device::Get().CompassHeading());
+  Announce(FacingHint(facing, to.position - from.position) + step->instruction);
+
+  if (std::exchange(link_underfoot_, entry) != entry) drawPath();
+}
+
+void WayfindingLogic::WaitOutdoors() {
+  renew_ = true;
+  if (currentPath.empty()) return;
+  const Instructions instructions = getPathInstructions();
+  Announce(instructions.at(currentPath.back().floor).back().instruction);
+}
+
+void WayfindingLogic::Announce(const std::string& text) {
+  if (text == announced_) return;
+  announced_ = text;
+  Messenger<std::string>::Broadcast(MessengerMessageType::NavigationInstruction, text);
 }
 
 void WayfindingLogic::StartNavigationMode(bool) {
@@ -244,6 +278,8 @@ void WayfindingLogic::StartNavigationMode(bool) {
 
 void WayfindingLogic::EndNavigationMode(bool) {
   PathTarget = nullptr;
+  renew_ = false;
+  announced_.clear();
   clearPath();
   // The carousel closed when the route began, so the labels come back with no zone open.
   ZoneLabel::DeactivateAllZones();
@@ -257,6 +293,7 @@ void WayfindingLogic::clearPath() {
   Labels().showAllAdHocPois();
   Labels().clearNavPOIs();
   currentPath.clear();
+  link_underfoot_.reset();
   drawPath();
   HasPath = false;
 }

@@ -59,8 +59,15 @@ class WayfindingLogic : public Component {
  private:
   // Where the visitor stands with the floors at rest; none off the model's floors.
   std::optional<Vec3> StartAtRest() const;
-  // The reading lies on a link between floors that the route takes from the visitor's floor.
-  bool IsOnTheRoutesWayUp() const;
+  // The route's point where it enters the link between floors that the reading lies on, if the
+  // route takes one from the visitor's floor.
+  std::optional<size_t> LinkUnderfoot() const;
+  // On a link the route stands: the hint follows the visitor's heading along it, and the line
+  // leads from them to the link's far end.
+  void FollowLink(size_t entry);
+  // Outdoors no step of the route applies until the visitor is back inside, except where it ends.
+  void WaitOutdoors();
+  void Announce(const std::string& text);
   bool PlaceAgent();
   void buildWayfindingPath(Vec3 destination, const std::vector<QvxLatLng>& area);
   void PlaceMarkers() const;
@@ -68,6 +75,10 @@ class WayfindingLogic : public Component {
   void DrawSegment(std::span<const WayfindingPoint> points);
 
   std::vector<Handle<LineRenderer>> lines_;
+  std::string announced_;
+  std::optional<size_t> link_underfoot_;
+  // The visitor went outdoors, so the route is renewed wherever they come back in.
+  bool renew_ = false;
 };
 
 }  // namespace guide
