@@ -76,8 +76,25 @@ void WayfindingLogic::Awake() {
   Instance = this;
   Messenger<bool>::AddListener(MessengerMessageType::UIExitNavigation,
                                {this, &WayfindingLogic::EndNavigationMode});
-  Messenger<bool>::AddListener(MessengerMessageType::EnableFollowMeMode,
-                               {this, [this](bool) { FrameRoute(); }});
+  Messenger<bool>::AddListener(MessengerMessageType::EnableFollowMeMode, {this, [this](bool) {
+                                                                            Resume();
+                                                                            FrameRoute();
+                                                                          }});
+  Messenger<bool>::AddListener(MessengerMessageType::ShowOnMapTriggered,
+                               {this, [this](bool) { Pause(); }});
+}
+
+void WayfindingLogic::Pause() {
+  if (!PathTarget) return;
+  // The gallery shows as it would without a route: its labels, its cards, no banner.
+  PoiPtr target = PathTarget;
+  EndNavigationMode(false);
+  paused_target_ = std::move(target);
+}
+
+void WayfindingLogic::Resume() {
+  const PoiPtr target = paused_target_;
+  if (target && !NavigateToPoint(target)) paused_target_ = target;
 }
 
 void WayfindingLogic::FrameRoute() const {
@@ -146,6 +163,7 @@ bool WayfindingLogic::PlaceAgent() {
 }
 
 bool WayfindingLogic::NavigateToPoint(PoiPtr end) {
+  paused_target_ = nullptr;
   if (!end || !PlaceAgent()) return false;
   // Those told that a route starts may ask whether one runs.
   PathTarget = end;

@@ -68,6 +68,8 @@ class WayfindingLogic : public Component {
   // Outdoors no step of the route applies until the visitor is back inside, except where it ends.
   void WaitOutdoors();
   void Announce(const std::string& text);
+  void Pause();
+  void Resume();
   bool PlaceAgent();
   void buildWayfindingPath(Vec3 destination, const std::vector<QvxLatLng>& area);
   void PlaceMarkers() const;
@@ -76,6 +78,8 @@ class WayfindingLogic : public Component {
 
   std::vector<Handle<LineRenderer>> lines_;
   std::string announced_;
+  // A route put aside while the visitor looks at a gallery elsewhere; follow-me takes it up again.
+  PoiPtr paused_target_;
   std::optional<size_t> link_underfoot_;
   // The visitor went outdoors, so the route is renewed wherever they come back in.
   bool renew_ = false;

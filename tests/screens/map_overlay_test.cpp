@@ -10,6 +10,8 @@
 #include "screens/nearby/zone_carousel.h"
 #include "support/app_test.h"
 #include "ui/ui_screen_manager.h"
+#include "wayfinding/navigation_status.h"
+#include "wayfinding/wayfinding_logic.h"
 
 namespace guide {
 namespace {
@@ -19,6 +21,11 @@ struct MapOverlay : support::AppTest {
   void OpenZone(std::string_view title) {
     visitor->Tap(title);
     Play("until ZonePage\nwait 1");
+  }
+  // Asks for a route to the gallery's first work.
+  void TakeMeThere(std::string_view gallery) {
+    OpenZone(gallery);
+    Play("tap ZonePage\nuntil NavigateMeToButton\nwait 1\ntap NavigateMeToButton");
   }
   static UINearbyArtworkScreen& carousel() { return *UINearbyArtworkScreen::Instance; }
   static std::string Highlighted() {
@@ -172,6 +179,31 @@ TEST_F(MapOverlay, BannerOwnsUpToARouteThatCannotBeFound) {
   EXPECT_FALSE(Sees("no route could be found"));
 }
 
+TEST_F(MapOverlay, LocateOnMapDuringARouteShowsTheGalleryAndFollowMeTakesTheRouteUpAgain) {
+  Play("device permission granted\nwait 4");
+  ShowFloor(0);
+  TakeMeThere("Library");
+  Play("until ExitButtonAction\nwait 2");
+  const PoiPtr target = WayfindingLogic::Instance->PathTarget;
+  ASSERT_TRUE(target);
+  const std::string step = FindComponent<NavigationStatus>()->statusText->text();
+  Play(R"(tap WhatToSeeTabClicked
+          wait 2
+          tap "After Dark"
+          wait 2
+          tap "Locate On Map"
+          wait 4)");
+  EXPECT_EQ(FloorManager::Instance->currentFloor, 2);
+  EXPECT_TRUE(carousel().bEnabled);
+  EXPECT_TRUE(Sees("After Dark"));
+  EXPECT_FALSE(Sees("ExitButtonAction"));
+  EXPECT_FALSE(Sees(step));
+
+  Play("tap CloseButtonClicked\nwait 1\ntap FollowMeUIButton\nuntil ExitButtonAction 4");
+  EXPECT_EQ(WayfindingLogic::Instance->PathTarget, target);
+  EXPECT_EQ(FloorManager::Instance->currentFloor, 0);
+}
+
 TEST_F(MapOverlay, TakeMeThereIsOfferedOnlyForWorksThatARouteReaches) {
   Play(R"(device location 42.44991 -73.25049 -100000
           device permission granted
@@ -195,12 +227,8 @@ TEST_F(MapOverlay, TakeMeThereIsOfferedOnlyForWorksThatARouteReaches) {
 
   // Inside, a route can reach the work, though not from the grounds.
   ShowFloor(0);
-  OpenZone("Library");
-  Play(R"(tap ZonePage
-          until NavigateMeToButton
-          wait 1
-          tap NavigateMeToButton
-          until "Routes start inside the building. Please go in and try again."
+  TakeMeThere("Library");
+  Play(R"(until "Routes start inside the building. Please go in and try again."
           expect route []
           tap Close
           wait 1)");
