@@ -103,6 +103,14 @@ void UIMapOverlayScreen::ShowFollowing(bool following) {
   button.Find("Inactive")->Require<Image>().SetEnabled(!following);
 }
 
+float UIMapOverlayScreen::FollowMeTopWithStripOpen() const {
+  const Rect& button = FollowMeUIButton->rect();
+  const Box2 box = button.ScreenBox();
+  const float pixels_per_unit = button.height() > 0 ? box.size().y / button.height() : 1;
+  return box.max.y +
+         (ScreenFollowMeHighStateBottomOffset - button.anchored_position().y) * pixels_per_unit;
+}
+
 void UIMapOverlayScreen::POICarouselChangeState(bool open) {
   FollowMeUIButton->node().SetActive(!open);
   if (!open && CarouselOpen) NavigateMeToButton->node().SetActive(false);
