@@ -4,6 +4,7 @@
 #include "map/labels/markers.h"
 #include "map/map_controls.h"
 #include "map/poi_manager.h"
+#include "screens/nearby/zone_carousel.h"
 #include "support/map_test.h"
 
 namespace guide {
@@ -142,6 +143,42 @@ TEST_F(Labels, AHighlightTintsItsZoneUntilItIsRemoved) {
   const Color tinted = session->renderer().Capture().At(at.x, at.y);
   IMapControls::Instance->removeZoneHighlight();
   EXPECT_NEAR(tinted.g, session->renderer().Capture().At(at.x, at.y).g / 2, 0.02);
+}
+
+TEST_F(Labels, TheHighlightedBubbleIsDrawnOverItsNeighboursAndATapTakesWhatIsDrawnThere) {
+  ShowFloor(0);
+  Play("tap Library\nwait 1.5");
+  const auto& works = POILabel::ZoneToPoisMapping[kLibrary];
+  ASSERT_GE(works.size(), 2u);
+  POILabel &chosen = *works[0], &neighbour = *works[1];
+  // As in a crowded gallery: the neighbour stands nearer the camera, a third of a bubble aside.
+  const Node& bubble = *chosen.ShownBubble();
+  const Vec3 nearer = Normalized(camera().node().position() - bubble.position()) * 3.0f;
+  const Vec3 aside = camera().node().right() * (bubble.world_scale().x / 3);
+  neighbour.node().SetPosition(chosen.node().position() + aside + nearer);
+  UINearbyArtworkScreen::Instance->ScrollToPointOfInterest(chosen);
+  Play("wait 1");
+  const auto highlighted = [] {
+    return UINearbyArtworkScreen::Instance->GetHighlightedPointOfInterest()->FirstTitle();
+  };
+  ASSERT_EQ(highlighted(), chosen.PointOfInterest->FirstTitle());
+
+  // Nearer the neighbour's middle than the chosen one's, where both are drawn.
+  const Vec2 middle = OnScreen(bubble.position());
+  const Vec2 step = OnScreen(neighbour.ShownBubble()->position()) - middle;
+  const Vec2 shared = middle + step * 0.6f, chosen_alone = middle - step * 0.6f;
+  const auto colour_at = [this](Vec2 point) {
+    const glm::ivec2 pixel = point * 2.0f;
+    return session->renderer().Capture().At(pixel.x, pixel.y);
+  };
+  const Color there = colour_at(shared), own = colour_at(chosen_alone);
+  EXPECT_NEAR(there.r, own.r, 0.05f);
+  EXPECT_NEAR(there.g, own.g, 0.05f);
+  EXPECT_NEAR(there.b, own.b, 0.05f);
+
+  // The chosen one is drawn there, so the tap opens it rather than going to the neighbour's page.
+  Play(fmt::format("tap {} {}\nwait 1", shared.x, shared.y));
+  EXPECT_EQ(highlighted(), chosen.PointOfInterest->FirstTitle());
 }
 
 TEST(LabelTitles, AreCutAfter28Characters) {
