@@ -1,6 +1,8 @@
 #include "engine/render/camera.h"
 #include "map/explore_logic.h"
 #include "map/floors/floor_manager.h"
+#include "map/labels/label_room.h"
+#include "map/labels/zone_label.h"
 #include "permissions/location_step.h"
 #include "screens/nearby/zone_carousel.h"
 #include "support/app_test.h"
@@ -84,6 +86,50 @@ INSTANTIATE_TEST_SUITE_P(EveryWay, FirstMap,
                          testing::Combine(testing::Values(DeviceKind::kPhone, DeviceKind::kTablet),
                                           testing::ValuesIn(kWays)),
                          NameOf);
+
+// What the galleries' labels overlap that they should not.
+std::vector<std::string> LabelsInTheWay() {
+  const LabelObstacles& obstacles = ObstaclesOnScreen();
+  std::vector<std::string> found;
+  for (const LabelObstacles::Gallery& gallery : obstacles.galleries) {
+    const std::string& title = gallery.label->title;
+    if (gallery.bubble && OverlapsAny(*gallery.bubble, obstacles.controls))
+      found.push_back(title + " under a control");
+    if (!gallery.caption) continue;
+    if (OverlapsAny(*gallery.caption, obstacles.controls))
+      found.push_back(title + "'s caption under a control");
+    if (OverlapsAny(*gallery.caption, obstacles.markers))
+      found.push_back(title + "'s caption over a marker");
+    for (const LabelObstacles::Gallery& other : obstacles.galleries) {
+      if (other.label == gallery.label) continue;
+      if ((other.bubble && OverlapsAny(*gallery.caption, {*other.bubble})) ||
+          (other.caption && OverlapsAny(*gallery.caption, {*other.caption})))
+        found.push_back(title + "'s caption over " + other.label->title);
+    }
+  }
+  return found;
+}
+
+struct Landing : support::AppTest, testing::WithParamInterface<std::tuple<DeviceKind, bool>> {};
+
+TEST_P(Landing, OnTheFirstMapNoLabelSitsUnderTheMapsButtonsOrUnderAnotherLabel) {
+  const auto& [device_kind, followed] = GetParam();
+  options.device = device_kind;
+  Launch();
+  Play(kAtVenue + (followed
+                       ? kAllow + "until Maps\nuntil NEARBYPOI-111"
+                       : "until NoThanksButtonClicked\ntap NoThanksButtonClicked\nuntil Maps"));
+  Play("wait 4");
+  EXPECT_THAT(LabelsInTheWay(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothDevices, Landing,
+    testing::Combine(testing::Values(DeviceKind::kPhone, DeviceKind::kTablet), testing::Bool()),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param) == DeviceKind::kPhone ? "Phone" : "Tablet") +
+             (std::get<1>(info.param) ? "Followed" : "NotFollowed");
+    });
 
 }  // namespace
 }  // namespace guide
