@@ -117,7 +117,9 @@ void UIMapOverlayScreen::POICarouselChangePage(int page) {
 
 void UIMapOverlayScreen::POINearByChangeState(bool shown) {
   const Vec2 from = FollowMeUIButton->rect().anchored_position();
-  const Vec2 to{from.x, shown ? ScreenFollowMeHighStateBottomOffset : ScreenFollowMeBottomOffset};
+  const auto strip = UIArtworkNearbyScreen::Instance;
+  const float raised = strip ? strip->ButtonsBottom() : ScreenFollowMeHighStateBottomOffset;
+  const Vec2 to{from.x, shown ? raised : ScreenFollowMeBottomOffset};
   TweenValue(*this, from, to, kButtonMove, [this](Vec2 position) {
     MoveGuiElement(position);
   }).Replacing("button");
