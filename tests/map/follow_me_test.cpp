@@ -1,6 +1,7 @@
 #include "map/labels/user_annotation.h"
 #include "map/map_controls.h"
 #include "model/mobile_map_interface.h"
+#include "screens/mapoverlay/map_overlay_screen.h"
 #include "screens/nearby/zone_carousel.h"
 #include "support/map_test.h"
 #include "wayfinding/wayfinding_logic.h"
@@ -18,6 +19,12 @@ struct FollowMe : support::MapTest {
   }
   static Vec2 Visitor() { return OnScreen(UserAnnotation::Instance->node().position()); }
 };
+
+bool ButtonShowsFollowing() {
+  const Node& button = UIMapOverlayScreen::Instance->FollowMeUIButton->node();
+  return button.Find("Active")->Require<Image>().enabled() &&
+         !button.Find("Inactive")->Require<Image>().enabled();
+}
 
 TEST_F(FollowMe, PutsWhatLiesAheadAtTheTopOfTheScreenAtEveryHeading) {
   for (int heading = 0; heading < 360; heading += 45) {
@@ -82,6 +89,61 @@ TEST_F(FollowMe, StepsStraightOutToTheGroundsAndStraightInToTheFloor) {
     // It would pass through the camera above the visitor.
     const RoofEntity& roof = *floors().roofEntity;
     EXPECT_EQ(roof.node().position(), roof.targetPosition);
+  }
+}
+
+// Followed out into the forecourt and back in through the Entrance Hall, wherever the reading
+// lands inside, on either device.
+struct ComingBackIn : FollowMe, testing::WithParamInterface<std::tuple<double, host::DeviceKind>> {
+  void SetUp() override {
+    options.device = std::get<1>(GetParam());
+    FollowMe::SetUp();
+  }
+};
+
+TEST_P(ComingBackIn, KeepsFollowingThroughTheDoor) {
+  const double longitude = std::get<0>(GetParam());
+  Play("device location 42.44991 -73.25049 -100000\nwait 8\nexpect floor -100000 0");
+  ASSERT_TRUE(camera().isFollowMeModeActive);
+  device().location = {42.45, longitude, 0};
+  Play("wait 8\nexpect floor 0 0");
+  device().location = {42.45, -73.25, 0};
+  Play("wait 5");
+  EXPECT_TRUE(camera().isFollowMeModeActive);
+  EXPECT_NEAR(camera().node().forward().y, -1, 1e-3);
+  const Vec2 pixel =
+      Camera::Main()->WorldToScreenPoint(UserAnnotation::Instance->node().position());
+  EXPECT_LT(glm::distance(pixel, Screen().size() * 0.5f), 4);
+  EXPECT_TRUE(ButtonShowsFollowing());
+}
+
+INSTANTIATE_TEST_SUITE_P(Doorways, ComingBackIn,
+                         testing::Combine(testing::Values(-73.25023, -73.2502, -73.2501, -73.25),
+                                          testing::Values(host::DeviceKind::kPhone,
+                                                          host::DeviceKind::kTablet)),
+                         [](const auto& info) {
+                           const bool phone = std::get<1>(info.param) == host::DeviceKind::kPhone;
+                           return fmt::format("At{}{}",
+                                              static_cast<int>(-std::get<0>(info.param) * 1e5),
+                                              phone ? "OnPhone" : "OnTablet");
+                         });
+
+TEST_F(FollowMe, TheButtonShowsItOffHoweverItEnds) {
+  const std::pair<std::string_view, std::function<void()>> endings[] = {
+      {"quietly, as at a door", [] { camera().DisableFollowMeMode(false); }},
+      {"by a pan", [this] { visitor->Drag(kMiddle, kMiddle + Vec2(40, 0), 0.2f); }},
+      {"by the floors spreading", [] { floors().ToggleFloorSelector(); }},
+  };
+  for (const auto& [how, end] : endings) {
+    SCOPED_TRACE(how);
+    ASSERT_TRUE(ButtonShowsFollowing());
+    end();
+    Play("wait 3");
+    EXPECT_FALSE(camera().isFollowMeModeActive);
+    EXPECT_FALSE(ButtonShowsFollowing());
+    if (FloorManager::FloorSelectorEnabled) Play("tap BackButton\nwait 4");
+    camera().enableFollowMeMode();
+    ASSERT_TRUE(visitor->WaitFor([] { return Tarvelon_Camera::Instance->isFollowMeModeActive; }));
   }
 }
 

@@ -184,6 +184,8 @@ class Tarvelon_Camera : public Component {
   bool IsVisitorsFloorShown() const;
   float PerspectiveAngle() const;
   void FinishEnteringFollowMe(const Action& callback);
+  // True when the camera was following.
+  bool LeaveFollowMe(bool returnToPerspective);
 
   Routine ZoomOutCamera();
   Routine AnimateToPosition(Move move);

@@ -65,17 +65,24 @@ void Tarvelon_Camera::FinishEnteringFollowMe(const Action& callback) {
 
 void Tarvelon_Camera::disableFollowMeMode() {
   Announce(MessengerMessageType::DisableFollowMeMode);
-  DisableFollowMeMode(true);
+  LeaveFollowMe(true);
 }
 
 void Tarvelon_Camera::DisableFollowMeMode(bool returnToPerspective) {
+  // Left without a word, the follow-me button would go on saying that the camera follows.
+  if (LeaveFollowMe(returnToPerspective)) Announce(MessengerMessageType::DisableFollowMeMode);
+}
+
+bool Tarvelon_Camera::LeaveFollowMe(bool returnToPerspective) {
   if (poiManager) poiManager->SetPoisZWriteOn();
   StopRoutine("AnimateCameraXRotation");
-  if (!isFollowMeModeActive && !isTopDownDetached && !isTopDown) return;
+  if (!isFollowMeModeActive && !isTopDownDetached && !isTopDown) return false;
+  const bool was_following = isFollowMeModeActive;
   if (userAnnotation) userAnnotation->StopFollowMeMode();
   isFollowMeModeActive = isTopDown = isTopDownDetached = false;
   compass_.Stop();
   if (returnToPerspective) StartRoutine(AnimateCameraXRotation(PerspectiveAngle(), nullptr));
+  return was_following;
 }
 
 void Tarvelon_Camera::resumeFollowMeMode() {

@@ -155,7 +155,9 @@ void UserAnnotation::FollowFloorChange() {
     return floorManager->IsolateFloor(Floor, kIsolationTime, frame_route, false, true);
   }
   // Straight between the grounds and the floor: through the selector, the spread floors would
-  // show with the visitor outside their walls.
+  // show with the visitor outside their walls. Follow-me starts again from where the visitor now
+  // stands: half-way through the door the marker is above neither the grounds nor the floor.
+  FinishGlide();
   const auto follow_again = [] {
     Tarvelon_Camera::Instance->DisableFollowMeMode(false);
     Tarvelon_Camera::Instance->enableFollowMeMode();
@@ -165,6 +167,17 @@ void UserAnnotation::FollowFloorChange() {
     return follow_again();
   }
   floorManager->StepIndoors(Floor, follow_again);
+}
+
+void UserAnnotation::FinishGlide() {
+  if (!MoveTweener.running()) return;
+  MoveTweener.Kill();
+  Vec3 end = glide_end_;
+  if (const FloorGroup* group = floorManager->GetFloorGroup(Floor)) {
+    end.y = group->WalkingHeight();
+    LastPosition = end - group->node().position();
+  }
+  node().SetPosition(end);
 }
 
 void UserAnnotation::forceUpdatePos() {
