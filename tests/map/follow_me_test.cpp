@@ -147,6 +147,28 @@ TEST_F(FollowMe, TheButtonShowsItOffHoweverItEnds) {
   }
 }
 
+// The marker polls every 2 s; the reading upstairs is taken this long into the 1.6 s flight.
+struct ReadingDuringTheFlight : FollowMe, testing::WithParamInterface<float> {};
+
+TEST_P(ReadingDuringTheFlight, LeavesTheFloorsTrueToTheVisitor) {
+  device().location = {42.45, -73.24999, 0};
+  ASSERT_TRUE(
+      visitor->WaitFor([] { return UserAnnotation::Instance->waypoint->Longitude > -73.25; }));
+  visitor->Do(fmt::format("wait {}", 2 - GetParam()));
+  floors().ToggleFloorSelector();
+  device().location = {42.450031, -73.249977, 1};
+  Play("wait 8");
+  const bool followed_up = camera().isFollowMeModeActive && floors().currentFloor == 1;
+  const bool spread = floors().currentFloor == FloorManager::NO_FLOOR_FLOOR_MANAGER_VISIBLE &&
+                      !camera().isFollowMeModeActive && camera().node().forward().y > -0.95f;
+  EXPECT_TRUE(followed_up || spread) << floors().currentFloor;
+  EXPECT_FALSE(Sees("GROUND FLOOR: YOU ARE HERE"));
+  EXPECT_EQ(ButtonShowsFollowing(), camera().isFollowMeModeActive);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, ReadingDuringTheFlight, testing::Values(0.1f, 0.5f, 0.9f, 1.3f),
+                         [](const auto& info) { return fmt::format("{}", info.param * 10); });
+
 TEST_F(FollowMe, EndsWithAPanAndWithTheSelectorWhichKeepsItsOwnAim) {
   visitor->Drag(kMiddle, kMiddle + Vec2(40, 0), 0.2f);
   Play("wait 0.6");

@@ -141,6 +141,9 @@ void UserAnnotation::MoveToReading() {
 }
 
 void UserAnnotation::FollowFloorChange() {
+  // Where the floors are flying to decides the way to the new floor, so the change waits for
+  // the first reading after they have landed.
+  if (Tarvelon_Camera::Instance && Tarvelon_Camera::Instance->isAnimatingTransition) return;
   const std::optional<int> previous = std::exchange(previousFloor, Floor);
   const bool following = Tarvelon_Camera::isTopDown && !Tarvelon_Camera::isTopDownDetached;
   if (!previous || *previous == Floor || !following) return;
