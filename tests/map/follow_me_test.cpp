@@ -169,6 +169,46 @@ TEST_P(ReadingDuringTheFlight, LeavesTheFloorsTrueToTheVisitor) {
 INSTANTIATE_TEST_SUITE_P(Moments, ReadingDuringTheFlight, testing::Values(0.1f, 0.5f, 0.9f, 1.3f),
                          [](const auto& info) { return fmt::format("{}", info.param * 10); });
 
+// The floors are somewhere between the visitor's floor and spread for about 3 s after Back; the
+// newest press wins.
+struct FollowMeAfterBack : FollowMe, testing::WithParamInterface<float> {};
+
+TEST_P(FollowMeAfterBack, IsDoneOnceTheFloorsLand) {
+  Play(fmt::format("tap BackButton\nwait {}\ntap FollowMeUIButton\nwait 8", GetParam()));
+  EXPECT_TRUE(camera().isFollowMeModeActive);
+  EXPECT_EQ(floors().currentFloor, 0);
+  EXPECT_TRUE(ButtonShowsFollowing());
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, FollowMeAfterBack, testing::Values(0.2f, 1, 2, 3),
+                         [](const auto& info) { return fmt::format("{}", info.param * 10); });
+
+// Follow-me from the grounds flies to the spread floors, isolates the visitor's floor and tilts;
+// Back at any moment of it ends with the floors at rest.
+struct BackDuringFollowMesFlight : support::MapTest, testing::WithParamInterface<float> {};
+
+TEST_P(BackDuringFollowMesFlight, EndsSpreadOrOutdoors) {
+  device().permission = host::Permission::kGranted;
+  Play("wait 6\ntap FollowMeUIButton");
+  visitor->Do(fmt::format("wait {}", GetParam()));
+  if (Sees("BackButton")) Play("tap BackButton");
+  Play("wait 10");
+  EXPECT_FALSE(camera().isAnimatingTransition);
+  const int floor = floors().currentFloor;
+  const bool at_rest =
+      floor == kNoFloor || (floor == FloorManager::NO_FLOOR_FLOOR_MANAGER_VISIBLE &&
+                            FloorManager::FloorSelectorIsReadyAndEnabled());
+  const bool followed = camera().isFollowMeModeActive && floor == UserAnnotation::Instance->Floor;
+  EXPECT_TRUE(at_rest || followed) << floor;
+  EXPECT_EQ(ButtonShowsFollowing(), camera().isFollowMeModeActive);
+  // Outdoors the visitor indoors is not drawn, but the galleries are named.
+  EXPECT_FALSE(Shown(floor == kNoFloor ? "zone" : "visitor").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, BackDuringFollowMesFlight,
+                         testing::Values(1.7f, 2.1f, 2.5f, 2.9f, 3.3f),
+                         [](const auto& info) { return fmt::format("{}", info.param * 10); });
+
 TEST_F(FollowMe, EndsWithAPanAndWithTheSelectorWhichKeepsItsOwnAim) {
   visitor->Drag(kMiddle, kMiddle + Vec2(40, 0), 0.2f);
   Play("wait 0.6");

@@ -42,7 +42,9 @@ void Tarvelon_Camera::enableFollowMeMode(Action callback) {
   isTopDownDetached = false;
   userAnnotation->EnableCone();
   userAnnotation->followMeAnimating = true;
-  StartRoutine(TransitionToFloor(userAnnotation->Floor, [this, callback] {
+  const int entry = ++newest_entry_;
+  StartRoutine(TransitionToFloor(userAnnotation->Floor, [this, callback, entry] {
+    if (entry != newest_entry_) return;
     if (!IsVisitorsFloorShown()) {
       userAnnotation->followMeAnimating = false;
       return;
@@ -89,7 +91,9 @@ void Tarvelon_Camera::resumeFollowMeMode() {
   if (!isTopDown) return enableFollowMeMode();
   if (!IsUserOnTopOfCollider() || !isTopDownDetached || userAnnotation->followMeAnimating) return;
   userAnnotation->followMeAnimating = true;
-  StartRoutine(TransitionToFloor(userAnnotation->Floor, [this] {
+  const int entry = ++newest_entry_;
+  StartRoutine(TransitionToFloor(userAnnotation->Floor, [this, entry] {
+    if (entry != newest_entry_) return;
     isTopDownDetached = false;
     userAnnotation->followMeAnimating = false;
     // A way through the floor selector has ended the top-down view, so it is entered afresh.
@@ -101,6 +105,12 @@ void Tarvelon_Camera::resumeFollowMeMode() {
     poiManager->SetPoisZWriteOff();
     Announce(MessengerMessageType::EnableFollowMeMode);
   }));
+}
+
+void Tarvelon_Camera::AbandonFollowMeEntry() {
+  if (!userAnnotation || !userAnnotation->followMeAnimating) return;
+  ++newest_entry_;
+  userAnnotation->followMeAnimating = false;
 }
 
 void Tarvelon_Camera::detatchFromFollowMeMode() {

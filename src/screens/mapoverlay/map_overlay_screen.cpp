@@ -131,7 +131,7 @@ void UIMapOverlayScreen::OnBackButtonClicked() {
   };
   if (!Tarvelon_Camera::Instance->isFollowMeModeActive) return toggle();
   Tarvelon_Camera::Instance->disableFollowMeMode();
-  After(kPauseAfterFollowing, toggle);
+  pending_back_ = After(kPauseAfterFollowing, toggle);
 }
 
 void UIMapOverlayScreen::OnFollowMeButtonTapped() {
@@ -141,9 +141,14 @@ void UIMapOverlayScreen::OnFollowMeButtonTapped() {
                     &UIMapOverlayScreen::OnFollowMeButtonTapped)) {
     return;
   }
-  Tarvelon_Camera& camera = *Tarvelon_Camera::Instance;
-  if (camera.isFollowMeModeActive) return camera.disableFollowMeMode();
-  Tarvelon_Camera::isTopDownDetached ? camera.resumeFollowMeMode() : camera.enableFollowMeMode();
+  // The newest press wins: a Back still waiting is dropped, and during a flight of the floors
+  // this press is kept for its end.
+  pending_back_.Stop();
+  FloorManager::Instance->WhenLanded(WhileAlive(this, [] {
+    Tarvelon_Camera& camera = *Tarvelon_Camera::Instance;
+    if (camera.isFollowMeModeActive) return camera.disableFollowMeMode();
+    Tarvelon_Camera::isTopDownDetached ? camera.resumeFollowMeMode() : camera.enableFollowMeMode();
+  }));
 }
 
 void UIMapOverlayScreen::OnNavigateMeToButtonTapped() {

@@ -70,6 +70,8 @@ class UIMapOverlayScreen : public UIScreen {
   void SearchForVisitor(Tap tap);
 
   bool listening_ = false;
+  // Back during follow-me leaves it at once, and turns to the floors a moment later.
+  RoutineHandle pending_back_;
   RoutineHandle search_timeout_;
 };
 
