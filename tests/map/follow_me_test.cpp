@@ -209,6 +209,40 @@ INSTANTIATE_TEST_SUITE_P(Moments, BackDuringFollowMesFlight,
                          testing::Values(1.7f, 2.1f, 2.5f, 2.9f, 3.3f),
                          [](const auto& info) { return fmt::format("{}", info.param * 10); });
 
+// During a route, Back spreads the floors and the visitor climbs; the reading upstairs reaches the
+// marker only once follow-me has isolated the floor it still knows, at some moment of the entry.
+struct UpstairsDuringARoute : support::MapTest, testing::WithParamInterface<float> {};
+
+TEST_P(UpstairsDuringARoute, FollowMeEndsOnTheVisitorsFloor) {
+  device().permission = host::Permission::kGranted;
+  Play("wait 6");
+  ShowFloor(0);
+  Play(R"(tap Library
+          until ZonePage
+          tap ZonePage
+          until NavigateMeToButton
+          wait 1
+          tap NavigateMeToButton
+          wait 4
+          device location 42.45 -73.24999 0)");
+  ASSERT_TRUE(
+      visitor->WaitFor([] { return UserAnnotation::Instance->waypoint->Longitude > -73.25; }));
+  Play("tap BackButton\nwait 2\ndevice location 42.45 -73.25 1");
+  visitor->Do(fmt::format("wait {}", GetParam()));
+  Play("tap FollowMeUIButton\nwait 10");
+  for (const double longitude : {-73.25, -73.25004}) {
+    device().location = {42.45, longitude, 1};
+    Play("wait 5");
+    EXPECT_TRUE(camera().isFollowMeModeActive);
+    EXPECT_EQ(floors().currentFloor, 1);
+    EXPECT_EQ(Shown("visitor").size(), 1u);
+    EXPECT_EQ(WayfindingLogic::Instance->CurrentRenderer->node().name(), "Floor 1");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, UpstairsDuringARoute, testing::Values(2.25f, 2.5f, 2.75f, 3.0f),
+                         [](const auto& info) { return fmt::format("{}", info.param * 100); });
+
 TEST_F(FollowMe, EndsWithAPanAndWithTheSelectorWhichKeepsItsOwnAim) {
   visitor->Drag(kMiddle, kMiddle + Vec2(40, 0), 0.2f);
   Play("wait 0.6");

@@ -146,10 +146,11 @@ void UserAnnotation::FollowFloorChange() {
   if (Tarvelon_Camera::Instance && Tarvelon_Camera::Instance->isAnimatingTransition) return;
   const std::optional<int> previous = std::exchange(previousFloor, Floor);
   const bool following = Tarvelon_Camera::isTopDown && !Tarvelon_Camera::isTopDownDetached;
-  if (!previous || *previous == Floor || !following) return;
-  if (Floor != kNoFloor &&
-      (!floorManager->GetFloorGroup(Floor) || Floor == floorManager->currentFloor))
-    return;
+  if (!previous || !following) return;
+  // Measured against the floor on view, not the last reading: a change read while follow-me was
+  // still tilting in is owed too.
+  const int shown = FloorManager::FloorIsIsolated ? floorManager->currentFloor : kNoFloor;
+  if (Floor == shown || (Floor != kNoFloor && !floorManager->GetFloorGroup(Floor))) return;
 
   if (Floor != kNoFloor && FloorManager::FloorIsIsolated) {
     const auto frame_route = [] {
