@@ -243,6 +243,20 @@ TEST_P(UpstairsDuringARoute, FollowMeEndsOnTheVisitorsFloor) {
 INSTANTIATE_TEST_SUITE_P(Moments, UpstairsDuringARoute, testing::Values(2.25f, 2.5f, 2.75f, 3.0f),
                          [](const auto& info) { return fmt::format("{}", info.param * 100); });
 
+TEST_F(FollowMe, RefusedForAFloorThatTheModelLacksItLeavesTheTopDownViewAndTheButtonFree) {
+  camera().detatchFromFollowMeMode();
+  device().location.floor = 7;
+  Play("wait 3\ntap FollowMeUIButton\nwait 3");
+  EXPECT_FALSE(Tarvelon_Camera::isTopDown || camera().isFollowMeModeActive);
+  EXPECT_FALSE(ButtonShowsFollowing());
+  Play("tap FollowMeUIButton\nwait 3");
+  EXPECT_FALSE(UserAnnotation::Instance->followMeAnimating);
+  device().location.floor = 0;
+  Play("wait 3\ntap FollowMeUIButton\nwait 4");
+  EXPECT_TRUE(camera().isFollowMeModeActive);
+  EXPECT_TRUE(ButtonShowsFollowing());
+}
+
 TEST_F(FollowMe, EndsWithAPanAndWithTheSelectorWhichKeepsItsOwnAim) {
   visitor->Drag(kMiddle, kMiddle + Vec2(40, 0), 0.2f);
   Play("wait 0.6");

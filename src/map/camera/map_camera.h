@@ -184,6 +184,8 @@ class Tarvelon_Camera : public Component {
   float DistanceToXZPlaneAtHeight(float heightValue) const;
   bool IsFlyingToOrFromSelector() const;
   bool IsVisitorsFloorShown() const;
+  // False for a floor that the model lacks: the way there would never end.
+  bool CanShowVisitorsFloor() const;
   float PerspectiveAngle() const;
   void FinishEnteringFollowMe(const Action& callback);
   // True when the camera was following.

@@ -36,8 +36,16 @@ bool Tarvelon_Camera::IsVisitorsFloorShown() const {
          (FloorManager::FloorIsIsolated ? floorManager->currentFloor : kNoFloor);
 }
 
+bool Tarvelon_Camera::CanShowVisitorsFloor() const {
+  const int floor = userAnnotation->Floor;
+  return !floorManager || floor == kNoFloor || floorManager->GetFloorGroup(floor);
+}
+
 void Tarvelon_Camera::enableFollowMeMode(Action callback) {
-  if (!IsUserOnTopOfCollider() || isFollowMeModeActive || isAnimatingTransition) return;
+  if (!IsUserOnTopOfCollider() || !CanShowVisitorsFloor() || isFollowMeModeActive ||
+      isAnimatingTransition) {
+    return;
+  }
   OnFollowMeModeEnabled();
   isTopDownDetached = false;
   userAnnotation->EnableCone();
@@ -90,6 +98,7 @@ bool Tarvelon_Camera::LeaveFollowMe(bool returnToPerspective) {
 void Tarvelon_Camera::resumeFollowMeMode() {
   if (!isTopDown) return enableFollowMeMode();
   if (!IsUserOnTopOfCollider() || !isTopDownDetached || userAnnotation->followMeAnimating) return;
+  if (!CanShowVisitorsFloor()) return DisableFollowMeMode(true);
   userAnnotation->followMeAnimating = true;
   const int entry = ++newest_entry_;
   StartRoutine(TransitionToFloor(userAnnotation->Floor, [this, entry] {
@@ -98,8 +107,10 @@ void Tarvelon_Camera::resumeFollowMeMode() {
     userAnnotation->followMeAnimating = false;
     // A way through the floor selector has ended the top-down view, so it is entered afresh.
     if (!isTopDown) return enableFollowMeMode();
+    // Refused, as when the model lacks the visitor's floor: the detached view ends too, rather
+    // than stay top-down with a button that says it follows.
+    if (!IsVisitorsFloorShown()) return DisableFollowMeMode(true);
     Announce(MessengerMessageType::EnableFollowMeMode);
-    if (!IsVisitorsFloorShown()) return;
     isFollowMeModeActive = true;
     userAnnotation->EnableCone();
     poiManager->SetPoisZWriteOff();
