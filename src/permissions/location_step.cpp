@@ -202,7 +202,10 @@ void PermissionsDisplayLocationScreen::EndFlow() {
 void PermissionsDisplayLocationScreen::FrameShownFloor() {
   // The preview left room for the sheet; the map's own panels are smaller.
   const FloorManager& floors = *FloorManager::Instance;
-  if (Tarvelon_Camera::Instance->isFollowMeModeActive || !FloorManager::FloorIsIsolated) return;
+  if (Tarvelon_Camera::Instance->isFollowMeModeActive || !FloorManager::FloorIsIsolated ||
+      IsMapInUse()) {
+    return;
+  }
   ExploreLogic::Instance->FrameFloor(floors.currentFloor, ExploreLogic::FreeView());
 }
 
