@@ -89,9 +89,31 @@ void ContentController::RetrievePicture(const std::string& path, TextureCallback
   } else if (file) {
     callback(Texture::Decode(ReadFile(*file).value_or("")));
   } else if (const auto url = StreamUrl(path)) {
-    StartRoutine(StreamPicture(*url, std::move(callback)));
+    StartRoutine(StreamPicture(*url, [this, request = Deferred{path, callback, bytes_per_frame}](
+                                         TexturePtr picture) mutable {
+      if (picture || !downloading_content) return request.callback(std::move(picture));
+      Defer(std::move(request));
+    }));
+  } else if (downloading_content) {
+    Defer({path, std::move(callback), bytes_per_frame});
   } else {
     callback(nullptr);
+  }
+}
+
+// The package being downloaded may well hold it.
+void ContentController::Defer(Deferred request) {
+  Log("The picture {} is asked for again once the download has ended", request.path);
+  deferred_.push_back(std::move(request));
+}
+
+void ContentController::AnswerDeferred() {
+  for (Deferred& request : std::exchange(deferred_, {})) {
+    if (downloading_content) {
+      request.callback(nullptr);
+    } else {
+      RetrievePicture(request.path, std::move(request.callback), request.bytes_per_frame);
+    }
   }
 }
 
