@@ -1,5 +1,6 @@
 #include "model/guide_parser.h"
 
+#include "engine/text/entities.h"
 #include "model/json_reader.h"
 
 namespace guide {
@@ -9,9 +10,20 @@ static void Read(const JsonValue& json, QvxLatLng& place) {
   json.Field("lat", place.latitude);
 }
 
+// A title is shown as it stands in many places, the map's labels among them.
+template <class Title>
+static void ReadTitle(const JsonValue& json, Title& title) {
+  json.Field("title", title);
+  if constexpr (std::is_same_v<Title, std::string>) {
+    title = engine::DecodeEntities(title);
+  } else if (title) {
+    title = engine::DecodeEntities(*title);
+  }
+}
+
 static void Read(const JsonValue& json, QvxLatObjects& texts) {
   json.Unread("language", texts.language);
-  json.Field("title", texts.title);
+  ReadTitle(json, texts.title);
   json.Field("text", texts.text);
   json.Field("audio", texts.audio);
   json.Field("reference", texts.reference);
@@ -19,7 +31,7 @@ static void Read(const JsonValue& json, QvxLatObjects& texts) {
 
 static void Read(const JsonValue& json, QvxLanguageDescriptor& descriptor) {
   json.Field("language", descriptor.language_code);
-  json.Field("title", descriptor.title);
+  ReadTitle(json, descriptor.title);
   json.Field("text", descriptor.text);
 }
 
@@ -85,6 +97,7 @@ static void Read(const JsonValue& json, QvxPointOfInterest& poi) {
   json.Field("group_classification", poi.group_classification);
   json.Field("subgroup_classification", poi.subgroup_classification);
   json.Field("artist", poi.artist);
+  poi.artist = engine::DecodeEntities(poi.artist);
   json.Field("origin", poi.origin);
   json.Field("cards", poi.cards);
   json.Field("minor", poi.minor);

@@ -37,6 +37,7 @@ TEST(Markup, DropsTagsAndKeepsWhatIsNoTag) {
       {"<info@example.org>", "<info@example.org>"},
       {"</color></b><color=><link=\"x><>a<b", "<>a<b"},
       {"a\xff<i>\xc3", "a\uFFFD\uFFFD"},
+      {"&lt;b&gt;x&lt;/b&gt; &amp;lt;", "<b>x</b> &amp;lt;"},
   };
   for (const auto& [markup, text] : cases) {
     const Paragraph paragraph(ParseMarkup(markup), {});

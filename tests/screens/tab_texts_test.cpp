@@ -41,8 +41,10 @@ TEST_F(TabTexts, EventDescription) {
   const Case cases[] = {
       {"<p>A <b>big</b> day</p><p>Tom &amp; Ann&#8217;s</p>", "A <b>big</b> day\nTom & Ann's\n"},
       {"<span><a href=\"x\"><i>Go</i></a></span><br>on<br/>up", "<i>Go</i>\non\nup"},
-      {"&quot;a&nbsp;b&quot; &#9731;&copy; caf&#233;", "\"a b\" &copy; café"},
-      {"1 < 2\n3 > 2", "1 < 2\n3 > 2"}};
+      {"&quot;a&nbsp;b&quot; &#9731;&copy; caf&#233;", "\"a b\" ☃© café"},
+      {"&eacute;t&eacute; &mdash; &#x1F3A8; &hellip;", "été — 🎨 …"},
+      {"<p>Bring:</p><ul><li>a hat</li><li>water</li></ul>", "Bring:\n\n• a hat\n• water\n"},
+      {"1 < 2\n3 > 2 &lt;b&gt;", "1 < 2\n3 > 2 &lt;b&gt;"}};
   for (const auto& [raw, shown] : cases) EXPECT_EQ(ParseDescription(raw), shown);
 }
 
@@ -117,7 +119,9 @@ TEST_F(TabTexts, CardParagraphs) {
       {"Twenty-one characters", {"Twenty-one characters"}},
       {"<p></p><p>Open daily</p>", {"Open daily"}},
       {"<p><span><b></b></span></p><p class=\"x\">a<br/>b&#160;&amp; c</p>scrap", {"a\nb & c"}},
-      {"Loose text that is long enough<p>First</p>", {"First", "Loose text that is long enough"}}};
+      {"Loose text that is long enough<p>First</p>", {"First", "Loose text that is long enough"}},
+      {"<p>Caf&eacute; &mdash; open&nbsp;<ul><li>Mon</li><li>Tue</li></ul></p>",
+       {"Café — open\u00A0<ul>\n• Mon\n• Tue\n"}}};
   for (const auto& [text, expected] : cases) {
     Strings shown;
     for (const auto& raw : SplitParagraphs(text).paragraphs) shown.push_back(ParseParagraph(raw));

@@ -37,10 +37,10 @@ std::string ParseCost(float Cost) {
 
 std::string ParseDescription(std::string_view In) {
   static const Pattern kClosingTag("</(.+?)>"), kTag("<(.+?)>");
-  std::string text = ReplaceInTurn(In, kBeforeStripping);
+  std::string text = ReplaceInTurn(BreakListItems(In), kBeforeStripping);
   text = kTag.ReplaceAll(kClosingTag.ReplaceAll(text, ""), "");
   text = ReplaceInTurn(text, kAfterStripping);
-  return DropNumericEntities(ReplaceInTurn(text, kKnownEntities));
+  return DecodeTextEntities(ReplaceInTurn(text, kKnownEntities));
 }
 
 }  // namespace guide

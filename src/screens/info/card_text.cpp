@@ -93,8 +93,9 @@ CardBody SplitParagraphs(std::string_view text) {
 
 std::string ParseParagraph(std::string_view paragraph) {
   Log("In::{}", paragraph);
-  const std::string text = ReplaceInTurn(ReplaceInTurn(paragraph, kTags), kKnownEntities);
-  return LinkContacts(ReplaceInTurn(text, kLastSteps));
+  const std::string text =
+      ReplaceInTurn(ReplaceInTurn(BreakListItems(paragraph), kTags), kKnownEntities);
+  return LinkContacts(DecodeTextEntities(ReplaceInTurn(text, kLastSteps)));
 }
 
 }  // namespace guide
