@@ -124,6 +124,10 @@ void Read(const JsonValue& value, float& number) {
   if (!IsEmptyText(value.json())) number = NumberOf<float>(value.json());
 }
 
+void Read(const JsonValue& value, double& number) {
+  if (!IsEmptyText(value.json())) number = NumberOf<double>(value.json());
+}
+
 void Read(const JsonValue& value, bool& flag) {
   const nlohmann::json& json = value.json();
   if (json == true || json == "true") {

@@ -62,6 +62,7 @@ class JsonValue {
 void Read(const JsonValue& json, std::string& text);
 void Read(const JsonValue& json, int& number);
 void Read(const JsonValue& json, float& number);
+void Read(const JsonValue& json, double& number);
 void Read(const JsonValue& json, bool& flag);
 
 template <class T>

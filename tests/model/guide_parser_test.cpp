@@ -106,7 +106,7 @@ TEST_F(GuideParser, AFeedIsABareArray) {
   const auto feed = ParseEventFeed(R"([{"title": "Talk", "cost": "12.5"}, {"cost": ""}])");
   ASSERT_EQ(feed.value().items.size(), 2u);
   EXPECT_EQ(feed->items[0].title, "Talk");
-  EXPECT_EQ(feed->items[0].cost, 12.5f);
+  EXPECT_EQ(feed->items[0].cost, 12.5);
   EXPECT_FALSE(ParseExhibitionFeed(R"({"items": []})"));
   EXPECT_FALSE(ParseEventFeed(std::string("[]\0[]", 5)));
 }
