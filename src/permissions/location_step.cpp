@@ -53,6 +53,8 @@ void PermissionsDisplayLocationScreen::OnStart() { RT->SetAnchoredPosition(kShee
 
 void PermissionsDisplayLocationScreen::Initialize() {
   Log("PermissionsDisplayLocationScreen::Initialize()");
+  ++pass_;
+  flow_ended_ = false;
   if (LocationServicesManager::Instance->IsExplicitlyEnabledByUser()) {
     return OnLocationServicesInitializationSucceeded();
   }
@@ -112,12 +114,13 @@ void PermissionsDisplayLocationScreen::Dismiss() {
 void PermissionsDisplayLocationScreen::OnLocationServicesInitializationSucceeded() {
   Log("OnLocationServicesInitializationSucceeded");
   // The search outlasts the message below: a visitor who arrives later is still followed.
+  const int pass = pass_;
   SystemPermissionsManager::Instance->InitiateOnsiteSearch(
-      WhileAlive(this, [this] { StartRoutine(FollowVisitor()); }));
+      WhileAlive(this, [this, pass] { StartRoutine(FollowVisitor(pass)); }));
   SpinnerDialog::Instance->showDialog("Locating you");
   spinner_shown_ = true;
-  After(kSearchTime, [this] {
-    if (LocationServicesManager::Instance->isUserOnsite()) return;
+  After(kSearchTime, [this, pass] {
+    if (pass != pass_ || LocationServicesManager::Instance->isUserOnsite()) return;
     SpinnerDialog::Instance->closeDialog();
     spinner_shown_ = false;
     SystemDialog::Instance->showDialog("Not Onsite", "The app could not locate you onsite",
@@ -133,12 +136,15 @@ void PermissionsDisplayLocationScreen::OnLocationServicesInitializationFailed() 
   EndFlow();
 }
 
-Routine PermissionsDisplayLocationScreen::FollowVisitor() {
+Routine PermissionsDisplayLocationScreen::FollowVisitor(int pass) {
   co_await Wait(kSettleTime);
+  // A newer pass through the step has the map now.
+  if (pass != pass_) co_return;
   const Handle<UserAnnotation> marker = UserAnnotation::Instance;
   if (marker) marker->forceUpdatePos();
   if (marker && std::abs(marker->Floor) > kHighestFloor) {
     co_await Wait(kSettleTime);
+    if (pass != pass_) co_return;
     marker->forceUpdatePos();
   }
   // A visitor found after the step gave up has the map in hand, and others may show the spinner.
@@ -152,17 +158,13 @@ Routine PermissionsDisplayLocationScreen::FollowVisitor() {
   while (marker && marker->followMeAnimating && Time::Now() < deadline) co_await NextFrame();
   co_await Wait(kPauseAfterFollowing);
   // The map was handed back when the step gave up.
-  if (late) co_return;
+  if (late || pass != pass_) co_return;
 
   // The first content check waits for the flow, and then puts its own message in the spinner:
   // until it does, nothing else on the map shows that the app is busy.
   const bool check_takes_over = !SystemPermissionsManager::Instance->SafeToStartDL;
-  if (AppSpecificProperties::Instance->REQUIRES_BLE) {
-    PermissionsBleScreen::Instance->Initialize();
-    enableMapInteraction(true);
-  } else {
-    EndFlow();
-  }
+  if (AppSpecificProperties::Instance->REQUIRES_BLE) PermissionsBleScreen::Instance->Initialize();
+  EndFlow();
   if (std::exchange(spinner_shown_, false) && !check_takes_over) {
     SpinnerDialog::Instance->closeDialog();
   }

@@ -33,12 +33,15 @@ class PermissionsDisplayLocationScreen : public UIScreen {
 
  private:
   Routine Preview();
-  Routine FollowVisitor();
+  Routine FollowVisitor(int pass);
   void Dismiss();
   void EndFlow();
 
   bool map_arrived_ = false;
   bool flight_started_ = false;
+  // The step can be walked again from the permission check dialog; each walk is a pass, and a
+  // pass ends when it has handed the map back.
+  int pass_ = 0;
   bool flow_ended_ = false;
   bool spinner_shown_ = false;
 };

@@ -1,6 +1,7 @@
 #include "map/labels/user_annotation.h"
 #include "map/map_controls.h"
 #include "model/mobile_map_interface.h"
+#include "screens/mapoverlay/map_overlay_screen.h"
 #include "screens/nearby/zone_carousel.h"
 #include "support/map_test.h"
 #include "wayfinding/wayfinding_logic.h"
@@ -18,6 +19,12 @@ struct FollowMe : support::MapTest {
   }
   static Vec2 Visitor() { return OnScreen(UserAnnotation::Instance->node().position()); }
 };
+
+bool ButtonShowsFollowing() {
+  const Node& button = UIMapOverlayScreen::Instance->FollowMeUIButton->node();
+  return button.Find("Active")->Require<Image>().enabled() &&
+         !button.Find("Inactive")->Require<Image>().enabled();
+}
 
 TEST_F(FollowMe, PutsWhatLiesAheadAtTheTopOfTheScreenAtEveryHeading) {
   for (int heading = 0; heading < 360; heading += 45) {
@@ -83,6 +90,171 @@ TEST_F(FollowMe, StepsStraightOutToTheGroundsAndStraightInToTheFloor) {
     const RoofEntity& roof = *floors().roofEntity;
     EXPECT_EQ(roof.node().position(), roof.targetPosition);
   }
+}
+
+// Followed out into the forecourt and back in through the Entrance Hall, wherever the reading
+// lands inside, on either device.
+struct ComingBackIn : FollowMe, testing::WithParamInterface<std::tuple<double, host::DeviceKind>> {
+  void SetUp() override {
+    options.device = std::get<1>(GetParam());
+    FollowMe::SetUp();
+  }
+};
+
+TEST_P(ComingBackIn, KeepsFollowingThroughTheDoor) {
+  const double longitude = std::get<0>(GetParam());
+  Play("device location 42.44991 -73.25049 -100000\nwait 8\nexpect floor -100000 0");
+  ASSERT_TRUE(camera().isFollowMeModeActive);
+  device().location = {42.45, longitude, 0};
+  Play("wait 8\nexpect floor 0 0");
+  device().location = {42.45, -73.25, 0};
+  Play("wait 5");
+  EXPECT_TRUE(camera().isFollowMeModeActive);
+  EXPECT_NEAR(camera().node().forward().y, -1, 1e-3);
+  const Vec2 pixel =
+      Camera::Main()->WorldToScreenPoint(UserAnnotation::Instance->node().position());
+  EXPECT_LT(glm::distance(pixel, Screen().size() * 0.5f), 4);
+  EXPECT_TRUE(ButtonShowsFollowing());
+}
+
+INSTANTIATE_TEST_SUITE_P(Doorways, ComingBackIn,
+                         testing::Combine(testing::Values(-73.25023, -73.2502, -73.2501, -73.25),
+                                          testing::Values(host::DeviceKind::kPhone,
+                                                          host::DeviceKind::kTablet)),
+                         [](const auto& info) {
+                           const bool phone = std::get<1>(info.param) == host::DeviceKind::kPhone;
+                           return fmt::format("At{}{}",
+                                              static_cast<int>(-std::get<0>(info.param) * 1e5),
+                                              phone ? "OnPhone" : "OnTablet");
+                         });
+
+TEST_F(FollowMe, TheButtonShowsItOffHoweverItEnds) {
+  const std::pair<std::string_view, std::function<void()>> endings[] = {
+      {"quietly, as at a door", [] { camera().DisableFollowMeMode(false); }},
+      {"by a pan", [this] { visitor->Drag(kMiddle, kMiddle + Vec2(40, 0), 0.2f); }},
+      {"by the floors spreading", [] { floors().ToggleFloorSelector(); }},
+  };
+  for (const auto& [how, end] : endings) {
+    SCOPED_TRACE(how);
+    ASSERT_TRUE(ButtonShowsFollowing());
+    end();
+    Play("wait 3");
+    EXPECT_FALSE(camera().isFollowMeModeActive);
+    EXPECT_FALSE(ButtonShowsFollowing());
+    if (FloorManager::FloorSelectorEnabled) Play("tap BackButton\nwait 4");
+    camera().enableFollowMeMode();
+    ASSERT_TRUE(visitor->WaitFor([] { return Tarvelon_Camera::Instance->isFollowMeModeActive; }));
+  }
+}
+
+// The marker polls every 2 s; the reading upstairs is taken this long into the 1.6 s flight.
+struct ReadingDuringTheFlight : FollowMe, testing::WithParamInterface<float> {};
+
+TEST_P(ReadingDuringTheFlight, LeavesTheFloorsTrueToTheVisitor) {
+  device().location = {42.45, -73.24999, 0};
+  ASSERT_TRUE(
+      visitor->WaitFor([] { return UserAnnotation::Instance->waypoint->Longitude > -73.25; }));
+  visitor->Do(fmt::format("wait {}", 2 - GetParam()));
+  floors().ToggleFloorSelector();
+  device().location = {42.450031, -73.249977, 1};
+  Play("wait 8");
+  const bool followed_up = camera().isFollowMeModeActive && floors().currentFloor == 1;
+  const bool spread = floors().currentFloor == FloorManager::NO_FLOOR_FLOOR_MANAGER_VISIBLE &&
+                      !camera().isFollowMeModeActive && camera().node().forward().y > -0.95f;
+  EXPECT_TRUE(followed_up || spread) << floors().currentFloor;
+  EXPECT_FALSE(Sees("GROUND FLOOR: YOU ARE HERE"));
+  EXPECT_EQ(ButtonShowsFollowing(), camera().isFollowMeModeActive);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, ReadingDuringTheFlight, testing::Values(0.1f, 0.5f, 0.9f, 1.3f),
+                         [](const auto& info) { return fmt::format("{}", info.param * 10); });
+
+// The floors are somewhere between the visitor's floor and spread for about 3 s after Back; the
+// newest press wins.
+struct FollowMeAfterBack : FollowMe, testing::WithParamInterface<float> {};
+
+TEST_P(FollowMeAfterBack, IsDoneOnceTheFloorsLand) {
+  Play(fmt::format("tap BackButton\nwait {}\ntap FollowMeUIButton\nwait 8", GetParam()));
+  EXPECT_TRUE(camera().isFollowMeModeActive);
+  EXPECT_EQ(floors().currentFloor, 0);
+  EXPECT_TRUE(ButtonShowsFollowing());
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, FollowMeAfterBack, testing::Values(0.2f, 1, 2, 3),
+                         [](const auto& info) { return fmt::format("{}", info.param * 10); });
+
+// Follow-me from the grounds flies to the spread floors, isolates the visitor's floor and tilts;
+// Back at any moment of it ends with the floors at rest.
+struct BackDuringFollowMesFlight : support::MapTest, testing::WithParamInterface<float> {};
+
+TEST_P(BackDuringFollowMesFlight, EndsSpreadOrOutdoors) {
+  device().permission = host::Permission::kGranted;
+  Play("wait 6\ntap FollowMeUIButton");
+  visitor->Do(fmt::format("wait {}", GetParam()));
+  if (Sees("BackButton")) Play("tap BackButton");
+  Play("wait 10");
+  EXPECT_FALSE(camera().isAnimatingTransition);
+  const int floor = floors().currentFloor;
+  const bool at_rest =
+      floor == kNoFloor || (floor == FloorManager::NO_FLOOR_FLOOR_MANAGER_VISIBLE &&
+                            FloorManager::FloorSelectorIsReadyAndEnabled());
+  const bool followed = camera().isFollowMeModeActive && floor == UserAnnotation::Instance->Floor;
+  EXPECT_TRUE(at_rest || followed) << floor;
+  EXPECT_EQ(ButtonShowsFollowing(), camera().isFollowMeModeActive);
+  // Outdoors the visitor indoors is not drawn, but the galleries are named.
+  EXPECT_FALSE(Shown(floor == kNoFloor ? "zone" : "visitor").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, BackDuringFollowMesFlight,
+                         testing::Values(1.7f, 2.1f, 2.5f, 2.9f, 3.3f),
+                         [](const auto& info) { return fmt::format("{}", info.param * 10); });
+
+// During a route, Back spreads the floors and the visitor climbs; the reading upstairs reaches the
+// marker only once follow-me has isolated the floor it still knows, at some moment of the entry.
+struct UpstairsDuringARoute : support::MapTest, testing::WithParamInterface<float> {};
+
+TEST_P(UpstairsDuringARoute, FollowMeEndsOnTheVisitorsFloor) {
+  device().permission = host::Permission::kGranted;
+  Play("wait 6");
+  ShowFloor(0);
+  Play(R"(tap Library
+          until ZonePage
+          tap ZonePage
+          until NavigateMeToButton
+          wait 1
+          tap NavigateMeToButton
+          wait 4
+          device location 42.45 -73.24999 0)");
+  ASSERT_TRUE(
+      visitor->WaitFor([] { return UserAnnotation::Instance->waypoint->Longitude > -73.25; }));
+  Play("tap BackButton\nwait 2\ndevice location 42.45 -73.25 1");
+  visitor->Do(fmt::format("wait {}", GetParam()));
+  Play("tap FollowMeUIButton\nwait 10");
+  for (const double longitude : {-73.25, -73.25004}) {
+    device().location = {42.45, longitude, 1};
+    Play("wait 5");
+    EXPECT_TRUE(camera().isFollowMeModeActive);
+    EXPECT_EQ(floors().currentFloor, 1);
+    EXPECT_EQ(Shown("visitor").size(), 1u);
+    EXPECT_EQ(WayfindingLogic::Instance->CurrentRenderer->node().name(), "Floor 1");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, UpstairsDuringARoute, testing::Values(2.25f, 2.5f, 2.75f, 3.0f),
+                         [](const auto& info) { return fmt::format("{}", info.param * 100); });
+
+TEST_F(FollowMe, RefusedForAFloorThatTheModelLacksItLeavesTheTopDownViewAndTheButtonFree) {
+  camera().detatchFromFollowMeMode();
+  device().location.floor = 7;
+  Play("wait 3\ntap FollowMeUIButton\nwait 3");
+  EXPECT_FALSE(Tarvelon_Camera::isTopDown || camera().isFollowMeModeActive);
+  EXPECT_FALSE(ButtonShowsFollowing());
+  Play("tap FollowMeUIButton\nwait 3");
+  EXPECT_FALSE(UserAnnotation::Instance->followMeAnimating);
+  device().location.floor = 0;
+  Play("wait 3\ntap FollowMeUIButton\nwait 4");
+  EXPECT_TRUE(camera().isFollowMeModeActive);
+  EXPECT_TRUE(ButtonShowsFollowing());
 }
 
 TEST_F(FollowMe, EndsWithAPanAndWithTheSelectorWhichKeepsItsOwnAim) {

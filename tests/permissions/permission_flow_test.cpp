@@ -88,6 +88,68 @@ TEST_P(PermissionFlowEnd, OpensTheGateAndLeavesAMapThatTakesTouches) {
 INSTANTIATE_TEST_SUITE_P(EveryWay, PermissionFlowEnd, testing::ValuesIn(kWaysOut),
                          testing::PrintToStringParamName());
 
+// The step walked a second time, from the permission check dialog, by a visitor on site who said
+// "No thanks" at the welcome.
+struct WayBackIn {
+  std::string name;
+  std::string script;
+  bool followed = true;
+  void (*arrange)() = [] {};
+};
+
+void PrintTo(const WayBackIn& way, std::ostream* out) { *out << way.name; }
+
+const std::string kAgain =
+    "tap FollowMeUIButton\nuntil LocationButton\ntap LocationButton\n" + kAtVenue;
+
+const WayBackIn kWaysBackIn[] = {
+    {"Allowed", kAgain + kAllow},
+    {"Refused",
+     "device permission will-refuse\n" + kAgain + kAllow + "until \"settings Panel\"\ntap Close",
+     false},
+    {"FoundAfterNotOnsite",
+     kFarAway + kAgain + kAllow +
+         "until \"Not Onsite\"\ntap Close\nwait 1\ndevice location 42.45 -73.25 0\nwait 10"},
+    {"AfterTheWifiStep",
+     "device wifi off\n" + kAgain + "until \"please connect to wifi:\"\ndevice wifi on\n" + kAllow,
+     true, RequireWifi},
+    {"AfterTheBackground", kAgain +
+                               "until AllowLocationButtonClicked\ndevice background on\nwait 3\n"
+                               "device background off\nwait 1\n" +
+                               kAllow},
+};
+
+struct LocationStepAgain : support::AppTest,
+                           testing::WithParamInterface<std::tuple<WayBackIn, host::DeviceKind>> {};
+
+TEST_P(LocationStepAgain, EndsWithAMapThatTakesTouches) {
+  const auto& [way, device_kind] = GetParam();
+  options.device = device_kind;
+  Launch();
+  Play(kAtVenue + "until NoThanksButtonClicked\ntap NoThanksButtonClicked\nuntil Maps 30\nwait 3");
+  way.arrange();
+  Play(way.script + "\nwait 8");
+  EXPECT_TRUE(SpinnerDialog::Instance->IsClosed());
+  EXPECT_TRUE(FindComponent<FullscreenLayer>()->enabled());
+  EXPECT_TRUE(Sees("FollowMeUIButton"));
+  EXPECT_EQ(IsFollowing(), way.followed);
+  EXPECT_TRUE(std::ranges::any_of(drive::LabelsOnScreen(),
+                                  [](const auto& label) { return label.kind == "zone"; }));
+  // A drag leaves follow-me and moves the map.
+  const Vec3 before = Tarvelon_Camera::Instance->node().position();
+  Play("drag 50% 50% 70% 50% 0.3\nwait 1");
+  EXPECT_GT(glm::distance(before, Tarvelon_Camera::Instance->node().position()), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWay, LocationStepAgain,
+                         testing::Combine(testing::ValuesIn(kWaysBackIn),
+                                          testing::Values(host::DeviceKind::kPhone,
+                                                          host::DeviceKind::kTablet)),
+                         [](const auto& info) {
+                           const bool phone = std::get<1>(info.param) == host::DeviceKind::kPhone;
+                           return std::get<0>(info.param).name + (phone ? "OnPhone" : "OnTablet");
+                         });
+
 using PermissionFlow = support::AppTest;
 
 TEST_F(PermissionFlow, HoldsTheDownloadBackWhileTheSystemPromptWaitsForItsAnswer) {

@@ -10,6 +10,7 @@
 #include "screens/nearby/zone_carousel.h"
 #include "support/app_test.h"
 #include "ui/ui_screen_manager.h"
+#include "wayfinding/wayfinding_logic.h"
 
 namespace guide {
 namespace {
@@ -99,6 +100,70 @@ TEST_F(MapOverlay, FollowMeOffSiteGivesUpAfterFiveSecondsUnlessTheVisitorTurnsUp
   EXPECT_FALSE(Sees("Not Onsite") || Sees("Locating you"));
   Play("tap FollowMeUIButton");
   EXPECT_FALSE(Tarvelon_Camera::Instance->isFollowMeModeActive);
+}
+
+// Pressed off site, the button's search gives up with "Not Onsite"; the visitor turns to something
+// else before walking in.
+TEST_F(MapOverlay, ALateFoundActionLeavesWhatTheVisitorTurnedToAlone) {
+  const std::string not_onsite =
+      "until \"You must be onsite to use this feature.\" 6\ntap Close\nwait 1";
+  struct Case {
+    std::string_view what;
+    std::function<void()> press_then_turn_away;
+    std::string_view gallery;
+    int floor;
+  };
+  const Case cases[] = {
+      {"follow-me, then a gallery",
+       [&] {
+         Play("tap FollowMeUIButton\n" + not_onsite);
+         ShowFloor(0);
+         OpenZone("Library");
+       },
+       "Library", 0},
+      {"follow-me, then a gallery outdoors",
+       [&] {
+         Play("tap FollowMeUIButton\n" + not_onsite);
+         OpenZone("Water Garden");
+       },
+       "Water Garden", kNoFloor},
+      {"Take me there, then What To See",
+       [&] {
+         ShowFloor(0);
+         OpenZone("Library");
+         Play("tap ZonePage\nuntil NavigateMeToButton\nwait 1\ntap NavigateMeToButton\n" +
+              not_onsite + "\ntap CloseButtonClicked\nwait 1\ntap \"What To See\"\nwait 1");
+       },
+       "", 0},
+  };
+  const auto entrance = device().location;
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    session.reset();
+    ReachTheMap();
+    Play("device location 40.7 -74 0\ndevice permission granted\nwait 4");
+    each.press_then_turn_away();
+    device().location = entrance;
+    Play("wait 10");
+    EXPECT_FALSE(Tarvelon_Camera::Instance->isFollowMeModeActive);
+    EXPECT_FALSE(WayfindingLogic::Instance->IsInNavigationMode());
+    EXPECT_EQ(FloorManager::Instance->currentFloor, each.floor);
+    const auto& open = ZoneLabel::ActivatedZone;
+    EXPECT_EQ(open ? open->title : "", each.gallery);
+    EXPECT_EQ(carousel().bEnabled, !each.gallery.empty());
+  }
+}
+
+TEST_F(MapOverlay, TakeMeThereOffSiteStartsTheRouteWhenTheVisitorTurnsUpInTime) {
+  const auto entrance = device().location;
+  Play("device location 40.7 -74 0\ndevice permission granted\nwait 4");
+  ShowFloor(0);
+  OpenZone("Library");
+  Play("tap ZonePage\nuntil NavigateMeToButton\nwait 1\ntap NavigateMeToButton\nwait 2");
+  device().location = entrance;
+  Play("until ExitButtonAction 6");
+  EXPECT_TRUE(WayfindingLogic::Instance->IsInNavigationMode());
+  EXPECT_FALSE(Sees("Not Onsite"));
 }
 
 TEST_F(MapOverlay, CarouselFollowsSwipesAndBubblesAndOpensTheHighlightedArtwork) {

@@ -45,14 +45,33 @@ TEST_F(FeedbackTab, TheLastStarTappedDecidesEvenWhenTheTabIsLeft) {
   EXPECT_FALSE(FindComponent<Screen8>()->HighRatingOKButton->active());
 }
 
+Vec2 WhereIs(std::string_view name) {
+  const auto controls = ControlsOnScreen();
+  const auto found = std::ranges::find(controls, name, &Sighting::name);
+  return found == controls.end() ? Vec2(-1) : found->position;
+}
+
+TEST_F(FeedbackTab, AfterARatingTheBackCaretAndTitleStandWhereOtherScreensHaveThem) {
+  ReachTheMap();
+  Play("tap \"What To See\"\nuntil \"After Dark\"\ntap \"After Dark\"\nuntil exitAction\nwait 1");
+  const Vec2 elsewhere = WhereIs("exitAction");
+  for (const char* stars : {"Star2", "Star5"}) {
+    Play(fmt::format("tap Feedback\nwait 0.5\ntap {}\nuntil BackButton\nwait 1", stars));
+    EXPECT_EQ(WhereIs("BackButton"), elsewhere) << stars;
+    // The highest of the two, the other being the tab's.
+    Vec2 title(-1);
+    for (const Sighting& text : TextsOnScreen()) {
+      if (text.name == "Feedback" && text.position.y > title.y) title = text.position;
+    }
+    EXPECT_NEAR(title.x, Screen().width / 2, 1) << stars;
+    Play("tap BackButton\nuntil Star1\nwait 1");
+  }
+}
+
 TEST_F(FeedbackTab, WhileTypingTheHeaderStaysAndTheFieldIsAboveTheKeyboard) {
   ReachTheMap();
   Play("tap Feedback\nwait 0.5\ntap Star2\nuntil SubmitFeedbackButton\nwait 1");
-  const auto back = [] {
-    const auto controls = ControlsOnScreen();
-    const auto found = std::ranges::find(controls, "BackButton", &Sighting::name);
-    return found == controls.end() ? Vec2(-1) : found->position;
-  };
+  const auto back = [] { return WhereIs("BackButton"); };
   const Vec2 header = back();
   const Screen8& screen = *FindComponent<Screen8>();
   for (const TextField* field :

@@ -2,6 +2,7 @@
 
 #include "map/explore_logic.h"
 #include "model/mobile_map_interface.h"
+#include "screens/mapoverlay/map_overlay_screen.h"
 #include "screens/nearby/nearby_search.h"
 #include "support/app_test.h"
 
@@ -106,6 +107,30 @@ TEST_F(NearbyStrip, ItsCloseButtonHoldsUntilSomethingComesNearThatWasNotThere) {
   Play("device location 42.46 -73.25 0");
   Polled();
   EXPECT_TRUE(close()) << "off site, with the introduction alone";
+}
+
+// Three and more put each title under its picture, in slots of one size, and the strip grows
+// under the map's buttons rather than over them.
+TEST_F(NearbyStrip, EverySlotKeepsItsTitleWhateverTheirNumber) {
+  for (int id = 1; id <= 4; ++id) {
+    Place(id, id)->lat_objects = {{.title = fmt::format("Work {}", id)}};
+    Polled();
+    std::vector<Box2> boxes;
+    for (const auto& slot : strip().Images) {
+      if (!slot->IsShown()) continue;
+      EXPECT_TRUE(slot->title_label->node().active_in_scene()) << id;
+      boxes.push_back(slot->Container->Require<Rect>().ScreenBox());
+    }
+    for (const Box2& box : boxes) {
+      EXPECT_NEAR(box.size().x, boxes.front().size().x, 0.5f) << id;
+      EXPECT_NEAR(box.size().y, boxes.front().size().y, 0.5f) << id;
+    }
+    Play("wait 1");
+    const Box2 card = strip().card->ScreenBox();
+    const Box2 button = UIMapOverlayScreen::Instance->FollowMeUIButton->rect().ScreenBox();
+    EXPECT_GT(button.min.y, card.max.y) << id;
+  }
+  EXPECT_TRUE(Sees("Work 1") && Sees("Work 4"));
 }
 
 TEST_F(NearbyStrip, IsClearedByALongAbsenceButNotByAShortOne) {

@@ -1,9 +1,14 @@
 #include "monkey/monkey.h"
 
 #include "engine/input/input.h"
+#include "engine/text/unicode.h"
 #include "map/camera/map_camera.h"
 #include "map/floors/floor_manager.h"
+#include "map/labels/user_annotation.h"
 #include "map/visibility_managers.h"
+#include "model/mobile_map_interface.h"
+#include "screens/mapoverlay/map_overlay_screen.h"
+#include "wayfinding/wayfinding_logic.h"
 
 namespace monkey {
 namespace {
@@ -13,8 +18,45 @@ using namespace guide;
 constexpr int kMostStepsBack = 40;
 constexpr float kDegreesAcrossTheHouse = 0.0003f;
 
-void Expect(bool holds, const char* problem) {
+void Expect(bool holds, const std::string& problem) {
   if (!holds) throw std::runtime_error(problem);
+}
+
+bool ButtonShowsFollowing() {
+  const Node& button = UIMapOverlayScreen::Instance->FollowMeUIButton->node();
+  return button.Find("Active")->Require<Image>().enabled();
+}
+
+// The floor status while the floors are spread, if it says where the visitor is.
+std::optional<std::string> FloorSaidToHoldTheVisitor() {
+  constexpr std::string_view kHere = ": YOU ARE HERE";
+  for (const Sighting& text : TextsOnScreen()) {
+    if (text.name.ends_with(kHere)) return text.name.substr(0, text.name.size() - kHere.size());
+  }
+  return std::nullopt;
+}
+
+std::string FloorName(int floor) {
+  const auto& floors = MobileMapInterface::CMS->floors;
+  const auto record = std::ranges::find(floors, floor, &QvxFloor::afc);
+  return record == floors.end() ? std::to_string(floor) : ToUpper(record->Name());
+}
+
+// What the map's controls say agrees with what the map does.
+void CheckWhatTheMapSays() {
+  Expect(ButtonShowsFollowing() == Tarvelon_Camera::Instance->isFollowMeModeActive,
+         Tarvelon_Camera::Instance->isFollowMeModeActive
+             ? "the follow-me button says that the camera does not follow, but it does"
+             : "the follow-me button says that the camera follows, but it does not");
+  if (const auto said = FloorSaidToHoldTheVisitor()) {
+    const std::string marker = FloorName(UserAnnotation::Instance->Floor);
+    Expect(*said == marker, fmt::format("the floor status puts the visitor on the {}, the map on "
+                                        "the {}",
+                                        *said, marker));
+  }
+  Expect(
+      !drive::FindOnScreen("ExitButtonAction") || WayfindingLogic::Instance->IsInNavigationMode(),
+      "a route's banner shows with no route");
 }
 
 bool LeadsBack(const Sighting& control) {
@@ -139,10 +181,12 @@ void Monkey::CheckTheMapStillWorks() {
 
   const Tarvelon_Camera& camera = *Tarvelon_Camera::Instance;
   const Vec2 middle = Screen().size() / host::kPixelsPerPoint / 2.0f;
+  CheckWhatTheMapSays();
   for (int steps = 0; !FloorManager::Instance->IsCurrentlyOutdoors(); ++steps) {
     Expect(steps < 3, "the way outdoors is barred");
     Do("tap BackButton");
     Do("wait 4");
+    CheckWhatTheMapSays();
   }
   Expect(IsFinite(camera.node().position()) && camera.node().forward().y < -0.5f,
          "the camera is lost");

@@ -85,6 +85,8 @@ class Tarvelon_Camera : public Component {
   void DisableFollowMeMode(bool returnToPerspective);
   void disableFollowMeMode();
   void resumeFollowMeMode();
+  // A newer press has taken the map: an entry into follow-me under way stops where it is.
+  void AbandonFollowMeEntry();
   void detatchFromFollowMeMode();
   bool IsUserOnTopOfCollider() const;
 
@@ -182,8 +184,12 @@ class Tarvelon_Camera : public Component {
   float DistanceToXZPlaneAtHeight(float heightValue) const;
   bool IsFlyingToOrFromSelector() const;
   bool IsVisitorsFloorShown() const;
+  // False for a floor that the model lacks: the way there would never end.
+  bool CanShowVisitorsFloor() const;
   float PerspectiveAngle() const;
   void FinishEnteringFollowMe(const Action& callback);
+  // True when the camera was following.
+  bool LeaveFollowMe(bool returnToPerspective);
 
   Routine ZoomOutCamera();
   Routine AnimateToPosition(Move move);
@@ -201,6 +207,8 @@ class Tarvelon_Camera : public Component {
   std::optional<Stroke> early_swipe_;
   // Only the newest tilt moves the camera; two at once would turn it past the vertical.
   int newest_tilt_ = 0;
+  // Only the newest entry into follow-me goes on after its floor change.
+  int newest_entry_ = 0;
   std::optional<float> full_aperture_;
   Mat4 last_view_{0};
 };

@@ -36,13 +36,23 @@ bool Tarvelon_Camera::IsVisitorsFloorShown() const {
          (FloorManager::FloorIsIsolated ? floorManager->currentFloor : kNoFloor);
 }
 
+bool Tarvelon_Camera::CanShowVisitorsFloor() const {
+  const int floor = userAnnotation->Floor;
+  return !floorManager || floor == kNoFloor || floorManager->GetFloorGroup(floor);
+}
+
 void Tarvelon_Camera::enableFollowMeMode(Action callback) {
-  if (!IsUserOnTopOfCollider() || isFollowMeModeActive || isAnimatingTransition) return;
+  if (!IsUserOnTopOfCollider() || !CanShowVisitorsFloor() || isFollowMeModeActive ||
+      isAnimatingTransition) {
+    return;
+  }
   OnFollowMeModeEnabled();
   isTopDownDetached = false;
   userAnnotation->EnableCone();
   userAnnotation->followMeAnimating = true;
-  StartRoutine(TransitionToFloor(userAnnotation->Floor, [this, callback] {
+  const int entry = ++newest_entry_;
+  StartRoutine(TransitionToFloor(userAnnotation->Floor, [this, callback, entry] {
+    if (entry != newest_entry_) return;
     if (!IsVisitorsFloorShown()) {
       userAnnotation->followMeAnimating = false;
       return;
@@ -65,35 +75,53 @@ void Tarvelon_Camera::FinishEnteringFollowMe(const Action& callback) {
 
 void Tarvelon_Camera::disableFollowMeMode() {
   Announce(MessengerMessageType::DisableFollowMeMode);
-  DisableFollowMeMode(true);
+  LeaveFollowMe(true);
 }
 
 void Tarvelon_Camera::DisableFollowMeMode(bool returnToPerspective) {
+  // Left without a word, the follow-me button would go on saying that the camera follows.
+  if (LeaveFollowMe(returnToPerspective)) Announce(MessengerMessageType::DisableFollowMeMode);
+}
+
+bool Tarvelon_Camera::LeaveFollowMe(bool returnToPerspective) {
   if (poiManager) poiManager->SetPoisZWriteOn();
   StopRoutine("AnimateCameraXRotation");
-  if (!isFollowMeModeActive && !isTopDownDetached && !isTopDown) return;
+  if (!isFollowMeModeActive && !isTopDownDetached && !isTopDown) return false;
+  const bool was_following = isFollowMeModeActive;
   if (userAnnotation) userAnnotation->StopFollowMeMode();
   isFollowMeModeActive = isTopDown = isTopDownDetached = false;
   compass_.Stop();
   if (returnToPerspective) StartRoutine(AnimateCameraXRotation(PerspectiveAngle(), nullptr));
+  return was_following;
 }
 
 void Tarvelon_Camera::resumeFollowMeMode() {
   if (!isTopDown) return enableFollowMeMode();
   if (!IsUserOnTopOfCollider() || !isTopDownDetached || userAnnotation->followMeAnimating) return;
+  if (!CanShowVisitorsFloor()) return DisableFollowMeMode(true);
   userAnnotation->followMeAnimating = true;
-  StartRoutine(TransitionToFloor(userAnnotation->Floor, [this] {
+  const int entry = ++newest_entry_;
+  StartRoutine(TransitionToFloor(userAnnotation->Floor, [this, entry] {
+    if (entry != newest_entry_) return;
     isTopDownDetached = false;
     userAnnotation->followMeAnimating = false;
     // A way through the floor selector has ended the top-down view, so it is entered afresh.
     if (!isTopDown) return enableFollowMeMode();
+    // Refused, as when the model lacks the visitor's floor: the detached view ends too, rather
+    // than stay top-down with a button that says it follows.
+    if (!IsVisitorsFloorShown()) return DisableFollowMeMode(true);
     Announce(MessengerMessageType::EnableFollowMeMode);
-    if (!IsVisitorsFloorShown()) return;
     isFollowMeModeActive = true;
     userAnnotation->EnableCone();
     poiManager->SetPoisZWriteOff();
     Announce(MessengerMessageType::EnableFollowMeMode);
   }));
+}
+
+void Tarvelon_Camera::AbandonFollowMeEntry() {
+  if (!userAnnotation || !userAnnotation->followMeAnimating) return;
+  ++newest_entry_;
+  userAnnotation->followMeAnimating = false;
 }
 
 void Tarvelon_Camera::detatchFromFollowMeMode() {

@@ -207,7 +207,11 @@ void FloorManager::CameraFinishedAnimating() {
     userAnnotation->DisableFloorSelectorMode();
   }
   RefreshVisibilityOfItemsOnCurrentFloor();
-  if (Action request = std::exchange(after_landing_, nullptr)) request();
+  Action request = std::exchange(after_landing_, nullptr);
+  if (!request) return;
+  // The visitor's press is newer than a way into follow-me that is still on its way.
+  MapCamera().AbandonFollowMeEntry();
+  request();
 }
 
 void FloorManager::WhenLanded(Action request) {

@@ -19,6 +19,8 @@ Routine BringMapToFloor(Handle<Component> host, int floor, Seconds pause, bool m
   const bool isolated = FloorManager::FloorIsIsolated;
   const bool selecting = FloorManager::FloorSelectorEnabled;
   const Action isolate = [=] {
+    // A press kept for the end of the flight has started another, and this one is stale.
+    if (Tarvelon_Camera::Instance && Tarvelon_Camera::Instance->isAnimatingTransition) return;
     floors->IsolateFloor(floor, kIsolationTime, finished, moveOtherFloors && !isolated, isolated);
   };
 

@@ -141,12 +141,16 @@ void UserAnnotation::MoveToReading() {
 }
 
 void UserAnnotation::FollowFloorChange() {
+  // Where the floors are flying to decides the way to the new floor, so the change waits for
+  // the first reading after they have landed.
+  if (Tarvelon_Camera::Instance && Tarvelon_Camera::Instance->isAnimatingTransition) return;
   const std::optional<int> previous = std::exchange(previousFloor, Floor);
   const bool following = Tarvelon_Camera::isTopDown && !Tarvelon_Camera::isTopDownDetached;
-  if (!previous || *previous == Floor || !following) return;
-  if (Floor != kNoFloor &&
-      (!floorManager->GetFloorGroup(Floor) || Floor == floorManager->currentFloor))
-    return;
+  if (!previous || !following) return;
+  // Measured against the floor on view, not the last reading: a change read while follow-me was
+  // still tilting in is owed too.
+  const int shown = FloorManager::FloorIsIsolated ? floorManager->currentFloor : kNoFloor;
+  if (Floor == shown || (Floor != kNoFloor && !floorManager->GetFloorGroup(Floor))) return;
 
   if (Floor != kNoFloor && FloorManager::FloorIsIsolated) {
     const auto frame_route = [] {
@@ -155,7 +159,9 @@ void UserAnnotation::FollowFloorChange() {
     return floorManager->IsolateFloor(Floor, kIsolationTime, frame_route, false, true);
   }
   // Straight between the grounds and the floor: through the selector, the spread floors would
-  // show with the visitor outside their walls.
+  // show with the visitor outside their walls. Follow-me starts again from where the visitor now
+  // stands: half-way through the door the marker is above neither the grounds nor the floor.
+  FinishGlide();
   const auto follow_again = [] {
     Tarvelon_Camera::Instance->DisableFollowMeMode(false);
     Tarvelon_Camera::Instance->enableFollowMeMode();
@@ -165,6 +171,17 @@ void UserAnnotation::FollowFloorChange() {
     return follow_again();
   }
   floorManager->StepIndoors(Floor, follow_again);
+}
+
+void UserAnnotation::FinishGlide() {
+  if (!MoveTweener.running()) return;
+  MoveTweener.Kill();
+  Vec3 end = glide_end_;
+  if (const FloorGroup* group = floorManager->GetFloorGroup(Floor)) {
+    end.y = group->WalkingHeight();
+    LastPosition = end - group->node().position();
+  }
+  node().SetPosition(end);
 }
 
 void UserAnnotation::forceUpdatePos() {

@@ -71,6 +71,8 @@ class UserAnnotation : public MapLabel {
   void FollowReading();
   void MoveToReading();
   void FollowFloorChange();
+  // Puts the marker where its glide was taking it.
+  void FinishGlide();
 
   Vec3 glide_end_{0};
 };

@@ -4,11 +4,15 @@ namespace guide {
 namespace {
 
 constexpr float kNarrowestCaption = 148;
+// The first line stands beside the heart; a second one still fits below it.
+constexpr float kCaptionTop = (kTouchSize - kSmall.line_height) / 2;
+constexpr float kCaptionRoom = kCaptionTop + 2 * kSmall.line_height + 3;
 
 void AddCaption(View view, GalleryTile& tile) {
-  view.Pad({0, 0, 0, kTouchSize}).MinWidth(kNarrowestCaption).Across(Align::kStart);
-  const View strip = view.Row().Floating().Bottom(kTouchSize);
-  strip.Label("", kSmall.Colored(kInk)).Lines(2).Grow().Bind(tile.caption);
+  view.Pad({0, 0, 0, kCaptionRoom}).MinWidth(kNarrowestCaption).Across(Align::kStart);
+  const View strip = view.Row().Floating().Bottom(kCaptionRoom).Across(Align::kStart);
+  const View caption = strip.Column(0, {0, kCaptionTop, 0, 0}).Grow();
+  caption.Label("", kSmall.Colored(kInk)).Lines(2).Bind(tile.caption);
   const View button = IconButton(strip, "ImageMyListButtonClicked", "favorite_border");
   button.Bind(tile.my_list_button).Child("Icon").Size(20, 20).Themed().Bind(tile.heart);
 }
@@ -20,12 +24,10 @@ void BuildTile(View view, const GalleryLook& look) {
       .AsColumn()
       .Along(look.captions ? Align::kEnd : Align::kCenter)
       .AsButton();
-  view.Height(size.y + (look.captions ? kTouchSize : 0));
-  PoiPicture(view, size)
-      .Bind(tile.picture)
-      .Icon("image", 40, kFaint)
-      .Hidden()
-      .Bind(tile.no_picture);
+  view.Height(size.y + (look.captions ? kCaptionRoom : 0));
+  const View picture = PoiPicture(view, size);
+  picture.Get<UITourPOIPicture>().whole_picture = look.whole_picture;
+  picture.Bind(tile.picture).Icon("image", 40, kFaint).Hidden().Bind(tile.no_picture);
   if (look.captions) AddCaption(view, tile);
 }
 
@@ -52,12 +54,12 @@ View LayOutGalleryPage(GalleryPage& screen, const GalleryLook& look) {
   content.Parent().Bind(screen.ListScroller);
   content.Column(0, {kMargin, 0}).Label("", kTitle).Bind(screen.ExhibitionTitle_t);
 
-  const float height = look.picture_size.y + (look.captions ? kTouchSize : 0);
+  const float height = look.picture_size.y + (look.captions ? kCaptionRoom : 0);
   // The gap is the margin, so that a picture at rest leaves no sliver of the one before.
   const View gallery = ScrollRow(content.Box("Gallery").Height(height), kMargin, {kMargin, 0});
   gallery.Parent().Bind(screen.GalleryScroller);
   screen.GalleryScroller->snaps = true;
-  screen.caption_room = look.captions ? kTouchSize : 0;
+  screen.caption_room = look.captions ? kCaptionRoom : 0;
   const View tile = gallery.Template("Tile", [look](View view) { BuildTile(view, look); });
   screen.PictureTemplate = tile.Get<GalleryTile>().picture;
 

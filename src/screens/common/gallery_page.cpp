@@ -65,23 +65,28 @@ void GalleryPage::ShowHearts() {
   add_all_label->SetText(all_listed && !Pictures.empty() ? listed_caption : add_caption);
 }
 
-void GalleryPage::KeepOneHeight() {
+void GalleryPage::KeepOneSize() {
   float lowest = kInfinity;
   for (const auto& picture : Pictures) lowest = std::min(lowest, picture->SharpHeight());
-  float tallest = 0;
+  Vec2 largest{0};
   for (const auto& picture : Pictures) {
     if (picture->max_height != lowest) {
       picture->max_height = lowest;
       picture->Fit();
     }
-    tallest = std::max(tallest, picture->Layout->settings().preferred.y);
+    largest = glm::max(largest, picture->Layout->settings().preferred);
   }
-  // The strip and its tiles shrink to the pictures, leaving no band empty above them.
+  if (largest.y == 0) return;
+  // The strip and its tiles shrink to the pictures, leaving no band empty above them, and the
+  // tiles share the widest picture's width, so that their captions and hearts line up.
   const View strip = *GalleryScroller->node().parent();
-  const float height = tallest + caption_room;
-  if (tallest == 0 || strip.rect().height() == height) return;
-  strip.Height(height);
-  for (const auto& picture : Pictures) View(*picture->node().parent()).Height(height);
+  const float height = largest.y + caption_room;
+  if (strip.rect().height() != height) strip.Height(height);
+  for (const auto& picture : Pictures) {
+    const View tile = *picture->node().parent();
+    if (tile.rect().height() != height) tile.Height(height);
+    if (tile.rect().width() < largest.x) tile.Width(largest.x);
+  }
 }
 
 void GalleryPage::ImageButtonClicked(int index) {

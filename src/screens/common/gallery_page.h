@@ -45,7 +45,7 @@ class GalleryPage : public UIScreen {
 
   void SetThemeColor(Color C) override;
   void OnEnableEvent() override { ShowHearts(); }
-  void OnUpdate() override { KeepOneHeight(); }
+  void OnUpdate() override { KeepOneSize(); }
 
  protected:
   void Show(const WithTexts& subject, const std::vector<PoiPtr>& pois);
@@ -55,7 +55,7 @@ class GalleryPage : public UIScreen {
   void AddTile(const PoiPtr& poi);
   void ShowHearts();
   // The pictures stand at the height at which the least of their thumbnails stays sharp.
-  void KeepOneHeight();
+  void KeepOneSize();
 };
 
 struct GalleryLook {
@@ -66,6 +66,8 @@ struct GalleryLook {
   // The most room that a picture takes; a picture of that shape or narrower takes its height.
   Vec2 picture_size;
   bool captions = false;
+  // A page of one work shows its picture large, which a thumbnail is too small for.
+  bool whole_picture = false;
 };
 // Returns a hidden column for the fields that the page does not show.
 View LayOutGalleryPage(GalleryPage& screen, const GalleryLook& look);

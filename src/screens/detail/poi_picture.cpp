@@ -32,8 +32,11 @@ void UITourPOIPicture::SetToPOI(PoiPtr POI) {
     if (!texture) return LogError("Could not load image::{}", POI->FirstImagePath());
     Show(std::move(texture));
   };
-  ContentController::Instance->retrieveContentImageThumbnail(this, POI->FirstImagePath(), show,
-                                                             kBytesPerFrame);
+  ContentController& content = *ContentController::Instance;
+  if (whole_picture) {
+    return content.retrieveContentImage(this, POI->FirstImagePath(), show, kBytesPerFrame);
+  }
+  content.retrieveContentImageThumbnail(this, POI->FirstImagePath(), show, kBytesPerFrame);
 }
 
 void UITourPOIPicture::Show(TexturePtr texture) {

@@ -17,6 +17,8 @@ class UITourPOIPicture : public Component {
   Handle<LoadingIndicator> Loader;
   // In canvas units; a gallery lowers it so that its pictures share one height.
   float max_height = kInfinity;
+  // Reads the picture itself rather than its thumbnail.
+  bool whole_picture = false;
 
   // None, or a POI without pictures, leaves the placeholder.
   void SetToPOI(PoiPtr POI);

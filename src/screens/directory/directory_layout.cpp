@@ -50,9 +50,14 @@ void BuildDirectoryPanel(UIScreenManager& panel) {
   BuildCategoryList(panel.AddScreen<Screen6D>(0, "Screen6D"));
   BuildPoiList(panel.AddScreen<Screen6D2>(1, "Screen6D2"));
   auto& page = panel.AddScreen<Screen11D>(2, "Screen11D");
-  const View unshown = LayOutGalleryPage(
-      page,
-      {"Directory", "Add to My List", "In My List", {CanvasWidth() - 2 * kMargin, kPictureHeight}});
+  // As large in proportion on every device.
+  const float height = kPictureHeight * CanvasWidth() / kPhoneCanvasWidth;
+  const View unshown =
+      LayOutGalleryPage(page, {.bar_title = "Directory",
+                               .add_caption = "Add to My List",
+                               .listed_caption = "In My List",
+                               .picture_size = {CanvasWidth() - 2 * kMargin, height},
+                               .whole_picture = true});
   unshown.Label("").Bind(page.NumberOfStopsLabel);
   unshown.Label("").Bind(page.TourDurationLabel);
   unshown.Label("").Bind(page.TicketRequiredLabel);

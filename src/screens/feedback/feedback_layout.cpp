@@ -77,12 +77,9 @@ void BuildFeedbackPanel(UIScreenManager& panel) {
   const View page = AsPage(screen);
   // Under the title bar, which stays put while the form makes room for the keyboard.
   const View form = page.Box("Form").Floating().Fill().Bind(screen.form);
-  const View bar = TitleBar(page, "Feedback").Background(kSurface);
-  BackCaret(bar, "BackButton", BackPlace::kInRow)
-      .OnClick(&screen, &Screen8::BackAction)
-      .Bind(screen.BackButton)
-      .node()
-      .SetAsFirstSibling();
+  TitleBar(page, "Feedback").Background(kSurface).Bind(screen.title_bar);
+  const View step = NavBar(page, "Feedback").Floating().Hidden().Bind(screen.step_bar);
+  BackCaret(step, "BackButton").OnClick(&screen, &Screen8::BackAction).Bind(screen.BackButton);
   const View stage = form.Box("Stage").Floating().Top(0, {0, kStarsOrigin});
   AddPrompt(stage, page.rect().height(), screen);
   AddStars(stage, screen);

@@ -88,7 +88,7 @@ Routine Screen8::AnswerRating() {
   MoveStars(high ? kHighPageStars : kLowPageStars).SetEase(high ? Ease::kOutExpo : Ease::kOutQuad);
   co_await Wait(kPageChange);
   SetShown({PreRateLabel1}, false);
-  SetShown({BackButton}, true);
+  ShowBackButton(true);
   if (high) {
     OpenHighRatingPage();
     FadeIn({HighRatingLabel1_t});
@@ -133,14 +133,22 @@ void Screen8::ShowHighPage(bool shown) {
 
 void Screen8::ShowLowPage(bool shown) {
   SetShown({LowRatingLabel1_t, LowRatingLabel2_t, LowRatingLabel3_t, LowRatingCommentsField_t,
-            LowRatingEmailField, SubmitFeedbackButton, BackButton},
+            LowRatingEmailField, SubmitFeedbackButton},
            shown);
+  ShowBackButton(shown);
 }
 
 void Screen8::ShowPromptPage(bool shown) {
   SetShown({PreRateLabel1}, shown);
   for (const auto& star : RateStarButtons) SetShown({star}, shown);
-  SetShown({BackButton}, !shown);
+  ShowBackButton(!shown);
+}
+
+// The caret comes with the bar of a step in, so it stands at the margin as on every other screen.
+void Screen8::ShowBackButton(bool shown) {
+  SetShown({BackButton}, shown);
+  step_bar->SetActive(shown);
+  title_bar->SetActive(!shown);
 }
 
 void Screen8::OKButtonClicked() {

@@ -31,6 +31,8 @@ class Screen8 : public UIScreen {
   float defaultY = 0;
   bool expanded = false;
   Handle<Button> BackButton;
+  // The tab's own title, and the bar with the back caret that takes its place after a rating.
+  Handle<Node> title_bar, step_bar;
   int rating = 0;
 
   void RateStarButtonHit(int Stars);
@@ -67,6 +69,7 @@ class Screen8 : public UIScreen {
   void ShowHighPage(bool shown);
   void ShowLowPage(bool shown);
   void ShowPromptPage(bool shown);
+  void ShowBackButton(bool shown);
 
   RoutineHandle answer_;
 };

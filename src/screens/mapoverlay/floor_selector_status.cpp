@@ -3,6 +3,7 @@
 #include "device/location_services_manager.h"
 #include "engine/text/unicode.h"
 #include "map/floors/floor_manager.h"
+#include "map/labels/user_annotation.h"
 #include "model/mobile_map_interface.h"
 #include "ui/ui_screen_manager.h"
 
@@ -44,16 +45,31 @@ void FloorSelectorStatus::FloorSelectorFloorInFocus(int floor) {
   const auto record = std::ranges::find(guide->floors, floor, &QvxFloor::afc);
   if (record == guide->floors.end()) return;
 
+  focus_ = floor;
+  says_visitor_is_here_ = IsVisitorOn(floor);
   std::string text = fmt::format(R"(<color="black">{}</color>)", ToUpper(record->Name()));
-  // Without a fix the plugin answers floor 0, where the visitor need not be.
-  if (floor == GetCurrentFloorAFC() && LocationServicesManager::Instance->isUserOnsite()) {
+  if (says_visitor_is_here_) {
     text += fmt::format(R"(:<color="#{:02X}{:02X}{:02X}"> YOU ARE HERE</color>)",
                         ToByte(highColor.r), ToByte(highColor.g), ToByte(highColor.b));
   }
   StatusText->SetText(std::move(text));
 }
 
+// The visitor may change floors while the floors are spread or flying.
+void FloorSelectorStatus::OnUpdate() {
+  if (focus_ && IsOpenOrOpening() && IsVisitorOn(*focus_) != says_visitor_is_here_) {
+    FloorSelectorFloorInFocus(*focus_);
+  }
+}
+
+bool FloorSelectorStatus::IsVisitorOn(int floor) const {
+  // Without a fix the plugin answers floor 0, where the visitor need not be.
+  return floor == GetCurrentFloorAFC() && LocationServicesManager::Instance->isUserOnsite();
+}
+
 int FloorSelectorStatus::GetCurrentFloorAFC() const {
+  // The marker keeps its floor while the floors are spread, and for a while after a pause.
+  if (UserAnnotation::Instance) return UserAnnotation::Instance->Floor;
   return LocationServicesManager::Instance->getCurrentFloor();
 }
 

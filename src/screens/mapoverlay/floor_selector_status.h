@@ -17,14 +17,20 @@ class FloorSelectorStatus : public UIScreen {
   void FloorSelected(int /*floor*/) { FadeOut(); }
   void FloorStateSelector();
   void FloorSelectorFloorInFocus(int floor);
+  // The floor where the map shows the visitor.
   int GetCurrentFloorAFC() const;
 
   void SetThemeColor(Color C) override { highColor = C; }
   void OnAwake() override;
   void OnEnableEvent() override;
+  void OnUpdate() override;
 
  private:
   void FadeOut();
+  bool IsVisitorOn(int floor) const;
+
+  std::optional<int> focus_;
+  bool says_visitor_is_here_ = false;
 };
 
 }  // namespace guide

@@ -5,6 +5,8 @@
 #include "map/camera/map_camera.h"
 #include "map/floors/floor_manager.h"
 #include "map/labels/user_annotation.h"
+#include "map/labels/zone_label.h"
+#include "map/visibility_managers.h"
 #include "permissions/permission_dialogs.h"
 #include "screens/nearby/nearby_strip.h"
 #include "screens/nearby/zone_carousel.h"
@@ -117,7 +119,9 @@ void UIMapOverlayScreen::POICarouselChangePage(int page) {
 
 void UIMapOverlayScreen::POINearByChangeState(bool shown) {
   const Vec2 from = FollowMeUIButton->rect().anchored_position();
-  const Vec2 to{from.x, shown ? ScreenFollowMeHighStateBottomOffset : ScreenFollowMeBottomOffset};
+  const auto strip = UIArtworkNearbyScreen::Instance;
+  const float raised = strip ? strip->ButtonsBottom() : ScreenFollowMeHighStateBottomOffset;
+  const Vec2 to{from.x, shown ? raised : ScreenFollowMeBottomOffset};
   TweenValue(*this, from, to, kButtonMove, [this](Vec2 position) {
     MoveGuiElement(position);
   }).Replacing("button");
@@ -131,7 +135,7 @@ void UIMapOverlayScreen::OnBackButtonClicked() {
   };
   if (!Tarvelon_Camera::Instance->isFollowMeModeActive) return toggle();
   Tarvelon_Camera::Instance->disableFollowMeMode();
-  After(kPauseAfterFollowing, toggle);
+  pending_back_ = After(kPauseAfterFollowing, toggle);
 }
 
 void UIMapOverlayScreen::OnFollowMeButtonTapped() {
@@ -141,9 +145,14 @@ void UIMapOverlayScreen::OnFollowMeButtonTapped() {
                     &UIMapOverlayScreen::OnFollowMeButtonTapped)) {
     return;
   }
-  Tarvelon_Camera& camera = *Tarvelon_Camera::Instance;
-  if (camera.isFollowMeModeActive) return camera.disableFollowMeMode();
-  Tarvelon_Camera::isTopDownDetached ? camera.resumeFollowMeMode() : camera.enableFollowMeMode();
+  // The newest press wins: a Back still waiting is dropped, and during a flight of the floors
+  // this press is kept for its end.
+  pending_back_.Stop();
+  FloorManager::Instance->WhenLanded(WhileAlive(this, [] {
+    Tarvelon_Camera& camera = *Tarvelon_Camera::Instance;
+    if (camera.isFollowMeModeActive) return camera.disableFollowMeMode();
+    Tarvelon_Camera::isTopDownDetached ? camera.resumeFollowMeMode() : camera.enableFollowMeMode();
+  }));
 }
 
 void UIMapOverlayScreen::OnNavigateMeToButtonTapped() {
@@ -173,20 +182,39 @@ bool UIMapOverlayScreen::EnsureOnSite(bool needs_bluetooth, Tap tap) {
 }
 
 void UIMapOverlayScreen::SearchForVisitor(Tap tap) {
-  SystemPermissionsManager::Instance->InitiateOnsiteSearch(WhileAlive(this, [this, tap] {
-    search_timeout_.Stop();
-    SpinnerDialog::Instance->closeDialog();
+  const bool navigating = tap == &UIMapOverlayScreen::OnNavigateMeToButtonTapped;
+  const PoiPtr wanted =
+      navigating ? UINearbyArtworkScreen::Instance->GetHighlightedPointOfInterest() : nullptr;
+  SystemPermissionsManager::Instance->InitiateOnsiteSearch(WhileAlive(this, [this, tap, wanted] {
+    if (std::exchange(searching_, false)) {
+      search_timeout_.Stop();
+      SpinnerDialog::Instance->closeDialog();
+    }
+    if (!IsStillAskedFor(tap, wanted)) return;
     // The marker has not polled since, and would lead the camera to the wrong floor.
     if (UserAnnotation::Instance) UserAnnotation::Instance->forceUpdatePos();
     (this->*tap)();
   }));
+  searching_ = true;
   search_timeout_.Stop();
-  search_timeout_ = After(kSearchTime, [] {
+  search_timeout_ = After(kSearchTime, [this] {
+    searching_ = false;
     SpinnerDialog::Instance->closeDialog();
     SystemDialog::Instance->showDialog("Not Onsite", "You must be onsite to use this feature.",
                                        "Close");
   });
   SpinnerDialog::Instance->showDialog("Locating you");
+}
+
+// A visitor found after the search gave up may have turned to something else meanwhile.
+bool UIMapOverlayScreen::IsStillAskedFor(Tap tap, const PoiPtr& wanted) const {
+  const bool routing = WayfindingLogic::Instance && WayfindingLogic::Instance->IsInNavigationMode();
+  if (!MapRootVisibilityManager::mapIsVis || !node().active_in_scene() || routing) return false;
+  if (tap == &UIMapOverlayScreen::OnFollowMeButtonTapped) {
+    return FollowMeUIButton->node().active_in_scene() && !ZoneLabel::ActivatedZone;
+  }
+  return NavigateMeToButton->node().active_in_scene() &&
+         UINearbyArtworkScreen::Instance->GetHighlightedPointOfInterest() == wanted;
 }
 
 }  // namespace guide

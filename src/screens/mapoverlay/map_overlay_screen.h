@@ -68,9 +68,15 @@ class UIMapOverlayScreen : public UIScreen {
   // missing, or looks for the visitor and repeats `tap` once they are found.
   bool EnsureOnSite(bool needs_bluetooth, Tap tap);
   void SearchForVisitor(Tap tap);
+  // Whether what `tap` was pressed for is still before the visitor: the map with the button, and
+  // for a route the same work highlighted; no gallery or route has been opened since.
+  bool IsStillAskedFor(Tap tap, const PoiPtr& wanted) const;
 
   bool listening_ = false;
+  // Back during follow-me leaves it at once, and turns to the floors a moment later.
+  RoutineHandle pending_back_;
   RoutineHandle search_timeout_;
+  bool searching_ = false;
 };
 
 // Adds every screen that lies over the map, and the navigation banner.

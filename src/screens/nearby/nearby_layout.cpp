@@ -10,15 +10,15 @@ namespace {
 
 // The cards end below the raised buttons.
 constexpr float kCardBottom = 10;
-constexpr float kCardHeight = 92;
+constexpr float kCardHeight = UIArtworkNearbyScreen::kCardHeight;
 constexpr float kButtonsBottom = 110;
 
 constexpr float kPreviewSize = 72;
-constexpr float kSlotSize = 54;
 constexpr int kSlotCount = 5;
 
 constexpr TextStyle kSlotNumber{FontFace::kSemiBold, 11, 14, 0, kWhite};
-constexpr TextStyle kSlotTitle{FontFace::kMedium, 13, 17, 0, kInk};
+constexpr TextStyle kSlotTitle{FontFace::kMedium, 13, ArtworkNearbyImage::kTitleLineHeight, 0,
+                               kInk};
 constexpr TextStyle kIntroCaption{FontFace::kSemiBold, 9, 12, 0.6f, kWhite};
 
 View AsMapCard(View card) { return card.Background(kSurface).Corners(kLargeCorner).Shadow(); }
@@ -50,13 +50,15 @@ Handle<ArtworkNearbyImage> BuildSlot(View row, int number) {
   auto& slot = container.Add<ArtworkNearbyImage>();
   container.Grow().OnClick(&slot, &ArtworkNearbyImage::imageTapped).Bind(slot.Container);
 
-  const View mat = container.Box("Mat").Size(kSlotSize, kSlotSize).MinWidth(kSlotSize);
-  mat.Background(kWash).Corners(6).Icon("image", 18, kFaint);
-  mat.Picture(Image::Fit::kInside)
-      .Corners(3)
-      .With<AspectFitter>(AspectSettings{.mode = AspectSettings::Mode::kInsideParent})
-      .Bind(slot.MyImage)
-      .Bind(slot.MyAspectRatioFitter);
+  const float side = ArtworkNearbyImage::kPictureSide;
+  const View mat = container.Box("Mat").Size(side, side).MinWidth(side);
+  mat.Background(kWash).Corners(6).Bind(slot.mat).Icon("image", 18, kFaint).Bind(slot.placeholder);
+  const View picture =
+      mat.Picture(Image::Fit::kInside)
+          .Corners(3)
+          .With<AspectFitter>(AspectSettings{.mode = AspectSettings::Mode::kInsideParent})
+          .Bind(slot.MyImage)
+          .Bind(slot.MyAspectRatioFitter);
 
   const View badge = mat.Box("Badge").Size(21, 21).Pin({0, 1}, {-4, 4}).Background(kSurface);
   const View disc = badge.Corners(Image::kRound).Box("Disc").Fill(1.5f).Background(kInk);
@@ -64,10 +66,14 @@ Handle<ArtworkNearbyImage> BuildSlot(View row, int number) {
   badge.Label(std::to_string(number), kSlotNumber).Fill().Centered().Bind(slot.NumberID);
 
   if (number == 1) {
-    const View band = mat.Box("Intro").Bottom(16).Background(kInk).Themed().Corners(4);
+    // On the picture, so that it is as wide as the picture in every shape of the strip.
+    const View band = picture.Box("Intro").Bottom(16).Background(kInk).Themed().Corners(4);
     band.Bind(slot.IntroBG).Label("INTRO", kIntroCaption).Fill().Centered().Bind(slot.IntroLabel_t);
   }
-  container.Label("", kSlotTitle).Lines(3).Grow().Bind(slot.title_label);
+  container.Label("", kSlotTitle)
+      .Lines(ArtworkNearbyImage::kBesideLines)
+      .Grow()
+      .Bind(slot.title_label);
   return slot;
 }
 
@@ -95,10 +101,11 @@ void BuildZoneCarousel(UIScreenManager& panel) {
 void BuildNearbyStrip(UIScreenManager& panel) {
   auto& screen = panel.AddScreen<UIArtworkNearbyScreen>(UIArtworkNearbyScreen::kIndex, "Nearby");
   const View card = AsMapCard(View(screen).Alpha(0).Box("Card"));
-  card.Bottom(kCardHeight, {kMapCardMargin, kCardBottom});
+  card.Bottom(kCardHeight, {kMapCardMargin, kCardBottom}).Bind(screen.card);
   card.Label("", kCaption).Top(16, {14, 8}).Lines(1).Bind(screen.Page1TitleLabel_t);
 
-  const View row = card.Row(6).Fill({14, 29, 40, 9});
+  // Slots of one height, whatever their titles.
+  const View row = card.Row(6).Across(Align::kStretch).Fill({14, 29, 40, 9});
   for (int number = 1; number <= kSlotCount; ++number) {
     screen.Images.push_back(BuildSlot(row, number));
   }

@@ -8,6 +8,8 @@ namespace {
 
 constexpr float kMarkerSize = 26;
 constexpr Seconds kThumbnailFade = 1;
+constexpr float kTitleBesideGap = 8;
+constexpr float kTitleUnderGap = 4;
 
 }  // namespace
 
@@ -22,6 +24,7 @@ void ArtworkNearbyImage::Fill(const PoiPtr& poi, bool is_introduction) {
   nearbyPoi = poi;
   title_label->SetText(poi->FirstTitle());
   MyImage->texture = MyTexture = nullptr;
+  ShowGround();
   RemoveMarker();
   map_ident = fmt::format("NEARBYPOI-{}", poi->id);
   is_introduction ? HideBadge() : ShowBadge();
@@ -33,15 +36,35 @@ void ArtworkNearbyImage::Fill(const PoiPtr& poi, bool is_introduction) {
 void ArtworkNearbyImage::ShowThumbnail(TexturePtr texture) {
   MyAspectRatioFitter->Edit().aspect = texture->aspect();
   MyImage->texture = MyTexture = std::move(texture);
+  ShowGround();
   MyImage->CrossFadeAlpha(0, 0);
   MyImage->CrossFadeAlpha(1, kThumbnailFade);
 }
 
-void ArtworkNearbyImage::SetRoomy(bool roomy) {
-  title_label->node().SetActive(roomy);
-  ElementSettings& element = Container->Require<LayoutElement>().Edit();
-  element.grow = roomy ? 1 : 0;
-  element.preferred.x = roomy ? 0 : -1;
+void ArtworkNearbyImage::SetTitleUnder(bool under) {
+  StackSettings& stack = Container->Require<StackLayout>().Edit();
+  stack.axis = under ? Axis::kVertical : Axis::kHorizontal;
+  stack.spacing = under ? kTitleUnderGap : kTitleBesideGap;
+  stack.across = under ? Align::kStretch : Align::kCenter;
+  ElementSettings& ground = mat->node().Require<LayoutElement>().Edit();
+  ground.preferred.x = ground.min.x = under ? -1 : kPictureSide;
+  title_label->SetMaxLines(under ? kUnderLines : kBesideLines);
+  // Beside the picture it takes the width; under it, it hangs from the picture.
+  title_label->node().Require<LayoutElement>().Edit().grow = under ? 0 : 1;
+  // Slots of one width share the strip.
+  ElementSettings& share = Container->Require<LayoutElement>().Edit();
+  share.grow = 1;
+  share.preferred.x = 0;
+  MyImage->rect().SetPivot({under ? 0 : 0.5f, 0.5f});
+  title_under_ = under;
+  ShowGround();
+}
+
+void ArtworkNearbyImage::ShowGround() {
+  // Under the title the slot is wider than most pictures, and grey beside one looks unfinished.
+  const bool bare = title_under_ && MyImage->texture;
+  mat->color.a = bare ? 0 : 1;
+  placeholder->SetActive(!bare);
 }
 
 void ArtworkNearbyImage::AddMarker(Color color) {

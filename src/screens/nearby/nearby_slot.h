@@ -10,6 +10,11 @@ namespace guide {
 // One numbered place in the nearby strip.
 class ArtworkNearbyImage : public Component {
  public:
+  static constexpr float kPictureSide = 54;
+  static constexpr int kBesideLines = 3;
+  static constexpr int kUnderLines = 2;
+  static constexpr float kTitleLineHeight = 17;
+
   int item_id = 0;
   Handle<Image> MyImage, Badge;
   Handle<Text> NumberID;
@@ -25,6 +30,9 @@ class ArtworkNearbyImage : public Component {
   Handle<Image> IntroBG;
   TexturePtr MyTexture;
   Handle<Text> title_label;
+  // The grey ground that stands for the picture until it comes.
+  Handle<Image> mat;
+  Handle<Node> placeholder;
 
   void imageTapped();
   void ShowBadge() { Badge->node().parent()->SetActive(true); }
@@ -35,11 +43,17 @@ class ArtworkNearbyImage : public Component {
   // Takes the place of what it held, without a picture or a marker so far.
   void Fill(const PoiPtr& poi, bool is_introduction);
   void ShowThumbnail(TexturePtr texture);
-  // Shows the title beside the picture, or leaves the room to the other slots.
-  void SetRoomy(bool roomy);
+  // Two slots have room for a title beside the picture; more put it under the picture, which then
+  // stands at the left of its slot with no grey beside it.
+  void SetTitleUnder(bool under);
   void AddMarker(Color color);
   void RemoveMarker();
   void Vacate();
+
+ private:
+  void ShowGround();
+
+  bool title_under_ = false;
 };
 
 }  // namespace guide

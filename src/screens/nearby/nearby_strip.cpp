@@ -26,7 +26,8 @@ constexpr Seconds kQuickFade = 0.1f;
 constexpr Seconds kPollFade = 0.2f;
 constexpr int kSecondsKeptInBackground = 20;
 constexpr size_t kMostCached = 11;
-constexpr int kMostWithTitles = 2;
+constexpr int kMostWithTitlesBeside = 2;
+constexpr float kButtonsAbove = 8;
 constexpr char kViewedIntroKey[] = "ViewedIntroContent";
 
 constexpr void (UIArtworkNearbyScreen::*kClose)(bool) = &UIArtworkNearbyScreen::Close;
@@ -254,9 +255,16 @@ int UIArtworkNearbyScreen::ShownCount() const {
 }
 
 void UIArtworkNearbyScreen::ShareRoom() {
-  const bool roomy = ShownCount() <= kMostWithTitles;
-  for (Slot* slot : Images) slot->SetRoomy(roomy);
+  const bool under = ShownCount() > kMostWithTitlesBeside;
+  for (Slot* slot : Images) slot->SetTitleUnder(under);
+  const float height = under ? kTallCardHeight : kCardHeight;
+  if (card->height() == height) return;
+  card->SetSizeDelta({card->size_delta().x, height});
+  // The map's buttons above the strip move with its top.
+  if (IsOpenOrOpening()) Messenger<bool>::Broadcast(Message::POINearByChangeState, true);
 }
+
+float UIArtworkNearbyScreen::ButtonsBottom() const { return card->offset_max().y + kButtonsAbove; }
 
 void UIArtworkNearbyScreen::VacateAll() {
   for (Slot* slot : Images) slot->Vacate();

@@ -15,9 +15,14 @@ class UIArtworkNearbyScreen : public UIScreen {
   static constexpr int kIndex = 2;
   static constexpr Seconds kIdleInterval = 2;
   static constexpr Seconds kBusyInterval = 5;
+  static constexpr float kCardHeight = 92;
+  // With the titles under the pictures.
+  static constexpr float kTallCardHeight =
+      kCardHeight + 4 + ArtworkNearbyImage::kUnderLines * ArtworkNearbyImage::kTitleLineHeight;
   static inline Handle<UIArtworkNearbyScreen> Instance;
 
   Handle<Text> Page1TitleLabel_t;
+  Handle<Rect> card;
   std::vector<Handle<ArtworkNearbyImage>> Images;
   // By image path, oldest first.
   std::vector<std::pair<std::string, TexturePtr>> textureCache;
@@ -48,6 +53,8 @@ class UIArtworkNearbyScreen : public UIScreen {
   void NearbyArtworkClicked(PoiPtr POI);
   void NearbyIntroArtworkClicked(PoiPtr POI);
   void addTextureToCache(TexturePtr texture, const std::string& path);
+  // How high the map's buttons stand while the strip shows.
+  float ButtonsBottom() const;
   // The last poll had a guide to look through, and nothing to show.
   bool found_nothing() const { return found_nothing_; }
 

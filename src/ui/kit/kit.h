@@ -50,8 +50,6 @@ View AsSheet(View sheet, float height);
 View NavBar(View page, std::string title);
 enum class BackPlace {
   kNavBar,
-  // In the flow of a row, such as a TitleBar.
-  kInRow,
   // On a white disc with a shadow, over the map or a picture; the caller places it.
   kFloating,
 };
