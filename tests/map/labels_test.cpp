@@ -4,6 +4,8 @@
 #include "map/labels/markers.h"
 #include "map/map_controls.h"
 #include "map/poi_manager.h"
+#include "model/guide_parser.h"
+#include "model/mobile_map_interface.h"
 #include "screens/nearby/zone_carousel.h"
 #include "support/map_test.h"
 
@@ -97,6 +99,22 @@ TEST_F(Labels, BadRequestsAreLoggedAndChangeNothing) {
   EXPECT_EQ(floors().currentFloor, 0);
   EXPECT_FALSE(
       POI_Manager::Instance->GetPOILabel(POI_Manager::Instance->POILabelMap.begin()->first));
+}
+
+TEST_F(Labels, AZoneOrWorkOnAFloorTheModelLacksIsNamedAndTitlesReadAsOnTheirPages) {
+  const GuidePtr guide = ParseGuide(R"({"zone": {"id": 1, "zones": [
+    {"id": 2, "lat_objects": [{"title": "Attic"}], "floor": {"afc": 7}, "point": {},
+     "pois": [{"id": 20, "lat_objects": [{"title": "Trunk"}], "floor": {"afc": 7}, "point": {}}]},
+    {"id": 3, "floor": {"afc": 0}, "pois": [{"id": 30, "floor": {"afc": -3}}, {"id": 31}]},
+    {"id": 4, "lat_objects": [{"title": "Caf&#233; &amp; Sh&ocirc;p"}], "point": {}}]}})");
+  MobileMapInterface::Initialize(guide, kBlack);
+  // A title reads on the map as it does on its page.
+  ASSERT_FALSE(labels().zoneList.empty());
+  EXPECT_EQ(labels().zoneList.back()->title, "Café & Shôp");
+  EXPECT_EQ(log.Count("The zone 2 \"Attic\" is on floor 7, which the venue's model lacks"), 1);
+  EXPECT_EQ(log.Count("The work 20 \"Trunk\" is on floor 7"), 1);
+  EXPECT_EQ(log.Count("The work 30 \"\" is on floor -3"), 1);
+  EXPECT_EQ(log.Count("which the venue's model lacks"), 3);
 }
 
 TEST_F(Labels, ATourShowsOnlyItsStopsAndSelectsTheOneInTheMiddle) {
