@@ -6,6 +6,7 @@
 #include "map/floors/floor_manager.h"
 #include "map/labels/zone_label.h"
 #include "model/mobile_map_interface.h"
+#include "screens/mapoverlay/floor_selector_status.h"
 #include "screens/mapoverlay/map_overlay_screen.h"
 #include "screens/nearby/zone_carousel.h"
 #include "support/app_test.h"
@@ -51,6 +52,17 @@ TEST_F(MapOverlay, BackLeadsFromAFloorThroughTheNamedFloorsToTheGrounds) {
   EXPECT_FALSE(Sees("YOU ARE HERE"));
   Play("tap BackButton\nexpect floor -100000");
   EXPECT_FALSE(Sees("BackButton") || Sees("GROUND FLOOR"));
+}
+
+TEST_F(MapOverlay, AFloorThatTheGuideDoesNotNameShowsNoOtherFloorsName) {
+  ShowFloor(0);
+  Play("tap BackButton\nuntil \"GROUND FLOOR\"\nwait 2");
+  std::erase_if(MobileMapInterface::CMS->floors,
+                [](const QvxFloor& floor) { return floor.afc == 1; });
+  FindComponent<FloorSelectorStatus>()->FloorSelectorFloorInFocus(1);
+  EXPECT_FALSE(Sees("GROUND FLOOR"));
+  FindComponent<FloorSelectorStatus>()->FloorSelectorFloorInFocus(0);
+  EXPECT_TRUE(Sees("GROUND FLOOR"));
 }
 
 // Each is asked for while the floors are still on their way, and done once they are there.
