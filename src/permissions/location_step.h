@@ -15,6 +15,9 @@ class PermissionsDisplayLocationScreen : public UIScreen {
   Handle<Text> AllowButtonText;
 
   void Initialize();
+  // From the start of a walk through the step until it hands the map back. Meanwhile the step
+  // follows the visitor itself once its search finds them.
+  bool IsUnderWay() const { return pass_ > 0 && !flow_ended_; }
   // Takes the map to the introduction's place for the preview, ahead of the step when an earlier
   // step is still showing. Once only.
   void FlyToIntroduction();

@@ -7,6 +7,7 @@
 #include "map/labels/user_annotation.h"
 #include "permissions/closing_steps.h"
 #include "permissions/intro_step.h"
+#include "permissions/location_step.h"
 #include "permissions/permission_flow.h"
 #include "permissions/wifi_step.h"
 #include "screens/mapoverlay/map_overlay_screen.h"
@@ -65,6 +66,10 @@ Routine PermissionCheckDialog::StartFollowing() {
     co_await NextFrame();
   }
   if (Tarvelon_Camera::Instance->isFollowMeModeActive) co_return;
+  // The location step asked for this permission and is searching with it. The button's search
+  // would take the place of the step's, and the step would never hand the map back.
+  const Handle step = PermissionsDisplayLocationScreen::Instance;
+  if (step && step->IsUnderWay()) co_return;
   if (UserAnnotation::Instance) UserAnnotation::Instance->forceUpdatePos();
   UIMapOverlayScreen::Instance->OnFollowMeButtonTapped();
 }

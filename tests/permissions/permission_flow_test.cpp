@@ -113,6 +113,11 @@ const WayBackIn kWaysBackIn[] = {
     {"AfterTheWifiStep",
      "device wifi off\n" + kAgain + "until \"please connect to wifi:\"\ndevice wifi on\n" + kAllow,
      true, RequireWifi},
+    // A tab round trip brings the follow-me button back during the step, and it is pressed while
+    // the permission is asked for, so the check dialog is open when the grant lands.
+    {"CheckDialogOpenAtTheGrant",
+     kAgain + "until WhatToSeeTabClicked\ntap WhatToSeeTabClicked\nwait 1\ntap MapTabClicked\n" +
+         kFarAway + kAllow + "tap FollowMeUIButton\nwait 2\ndevice location 42.45 -73.25 0"},
     {"AfterTheBackground", kAgain +
                                "until AllowLocationButtonClicked\ndevice background on\nwait 3\n"
                                "device background off\nwait 1\n" +
