@@ -65,6 +65,9 @@ Routine PermissionCheckDialog::StartFollowing() {
     co_await NextFrame();
   }
   if (Tarvelon_Camera::Instance->isFollowMeModeActive) co_return;
+  // The press was for the map; a visitor who has turned to another tab meanwhile keeps it.
+  const UIMapOverlayScreen& map = *UIMapOverlayScreen::Instance;
+  if (!map.FollowMeUIButton || !map.FollowMeUIButton->node().active_in_scene()) co_return;
   if (UserAnnotation::Instance) UserAnnotation::Instance->forceUpdatePos();
   UIMapOverlayScreen::Instance->OnFollowMeButtonTapped();
 }
