@@ -3,6 +3,7 @@
 #include <set>
 
 #include "app/venue.h"
+#include "engine/navigation/nav_mesh.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "map/camera/map_camera.h"
@@ -70,6 +71,16 @@ class Contract {
     Expect(numbers.contains(0), "FloorGroup", "a node with this component whose \"Position\" is 0");
   }
 
+  // A link whose ends share a floor would route through walls; it is surely a slip of a name.
+  void CheckFloorLinks() const {
+    for (const NavLink* link : root_.GetAllInChildren<NavLink>()) {
+      const FloorGroup* floor = FloorOf(link->node());
+      Expect(!floor || floor != FloorOf(*link->end), link->node().name(),
+             fmt::format("an \"end\" on another floor than its own, but \"{}\" is on floor {} too",
+                         link->end->name(), floor ? floor->Position : 0));
+    }
+  }
+
   void CheckEffects() const {
     const size_t effects =
         root_.GetAllInChildren<Removable>().size() + root_.GetAllInChildren<ThenAndNow>().size();
@@ -78,6 +89,12 @@ class Contract {
   }
 
  private:
+  static const FloorGroup* FloorOf(const Node& node) {
+    for (const Node* at = &node; at; at = at->parent()) {
+      if (const FloorGroup* group = at->Get<FloorGroup>()) return group;
+    }
+    return nullptr;
+  }
   void Expect(bool holds, std::string_view node, std::string_view expected) const {
     if (!holds)
       throw VenueError(fmt::format("{}: node \"{}\": expected {}", file_, node, expected));
@@ -115,6 +132,7 @@ void CheckSceneContract(Node& root, const std::string& file,
   contract.CheckNamedObjects();
   contract.CheckReferencePoints();
   contract.CheckFloors();
+  contract.CheckFloorLinks();
   contract.CheckEffects();
 }
 

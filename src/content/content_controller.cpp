@@ -55,6 +55,8 @@ void ContentController::CheckForContentUpdate(Component* context, ProgressCallba
                                               GuideCallback completion) {
   downloading_content = false;
   check_routine_.Stop();
+  SetSlowConnection(false);
+  AnswerDeferred();
   current_check_ = std::make_shared<Check>(
       Check{ForContext(context, std::move(progress)), ForContext(context, std::move(completion))});
   check_routine_ = StartRoutine(RunCheck(current_check_));
@@ -81,8 +83,11 @@ Routine ContentController::RunCheck(CheckPtr check) {
   PrismicContentLoader::Instance->LoadContentInfo(
       AppSpecificProperties::Instance->content_api,
       WhileAlive(this,
-                 [this](const PrismicContentInfo& info) { PrismicContentInfoReceived(info); }));
+                 [this](const PrismicContentInfo& info) { PrismicContentInfoReceived(info); }),
+      WhileAlive(this,
+                 [this, check](const std::string& reason) { OnPointerFailed(check, reason); }));
   while (!ContentInfoRetrieved) co_await Wait(kPointerPoll);
+  check->Advanced();
   const ContntVersion version = VersionOf(Info.Data.ContentPointer);
   use_base_url = *version.stream_endpoint;
   LogPointer(version);
@@ -90,6 +95,7 @@ Routine ContentController::RunCheck(CheckPtr check) {
   std::string error;
   check->awaiting = "the guide at " + *version.geo_endpoint;
   co_await ProbeGuide(version, error);
+  check->Advanced();
   if (error.empty()) {
     Log("Loaded without errors");
     downloading_content = !UseStoredContentIfCurrent(check, version);
@@ -113,6 +119,16 @@ void ContentController::PrismicContentInfoReceived(const PrismicContentInfo& I) 
   Info = I;
 }
 
+// A guide that is whole on the device opens without the service; only a device that has nothing
+// to show is told of it.
+void ContentController::OnPointerFailed(const CheckPtr& check, const std::string& reason) {
+  if (check != current_check_ || !check->waiting) return;
+  Log("No content pointer from {}: {}", AppSpecificProperties::Instance->content_api, reason);
+  check_routine_.Stop();
+  if (OpenStoredGuide(check, "the content service cannot be reached")) return;
+  GiveUp(check, Failure::kNoAnswer);
+}
+
 bool ContentController::UseStoredContentIfCurrent(const CheckPtr& check,
                                                   const ContntVersion& version) {
   Log("CV EndPoint::{}", *version.endpoint);
@@ -126,9 +142,8 @@ bool ContentController::UseStoredContentIfCurrent(const CheckPtr& check,
 
 bool ContentController::FallBackOnStoredGuide(const CheckPtr& check, const std::string& error) {
   Log("Error Loading Content::{}", error);
-  if (const GuidePtr guide = retrieveMobileInterface()) {
+  if (OpenStoredGuide(check, "the guide cannot be fetched")) {
     Log("Successfully retrieved MobileInterface");
-    HandOver(check, guide);
     return true;
   }
   Log("Did not retrieve content!");
@@ -137,20 +152,50 @@ bool ContentController::FallBackOnStoredGuide(const CheckPtr& check, const std::
   return false;
 }
 
+bool ContentController::OpenStoredGuide(const CheckPtr& check, std::string_view why) {
+  const GuidePtr guide = retrieveMobileInterface();
+  if (!guide) return false;
+  Log("Opening the guide stored on the device, as {}", why);
+  // Its media are on the device, where they can be read also without a connection.
+  downloading_content = false;
+  curentContntVersion = Load();
+  HandOver(check, guide);
+  AnswerDeferred();
+  return true;
+}
+
+// Gives up on a check that has stopped moving: a slow download that advances is waited for.
 Routine ContentController::Watchdog(CheckPtr check) {
-  co_await Wait(kWatchdog);
+  check->Advanced();
+  for (Seconds quiet = 0; quiet < kWatchdog;) {
+    co_await Wait(kWatchdog - quiet);
+    quiet = static_cast<Seconds>(Time::Now() - check->last_progress);
+  }
   // A retry has cleared the map behind a modal spinner, so an earlier guide does not excuse it;
   // but a run that has been replaced, or has ended, has nothing more to report.
   if (check != current_check_ || !check->waiting) co_return;
-  Log("No guide within {} s: still waiting for {}", kWatchdog, check->awaiting);
+  Log("Nothing came for {} s: still waiting for {}", kWatchdog, check->awaiting);
+  if (OpenStoredGuide(check, "the content check does not move")) co_return check_routine_.Stop();
   GiveUp(check, Failure::kNoAnswer);
   check->gave_up_waiting = true;
+  check->gave_up_at = Time::Now();
+}
+
+void ContentController::Resume(const CheckPtr& check) {
+  Log("The download has moved since the check gave up: waiting for it again");
+  check->waiting = true;
+  check->gave_up_waiting = false;
+  check->offered_retry = false;
+  spinner_open_ = true;
+  SpinnerDialog::Instance->showDialog("Checking for new content");
+  StartRoutine(Watchdog(check));
 }
 
 void ContentController::HandOver(const CheckPtr& check, GuidePtr guide) {
   CloseSpinner();
   content_check_complete = true;
   check->waiting = false;
+  check->got_guide = check->got_guide || guide;
   // Other failures concern the package, which is still missing when a guide comes.
   if (guide && check->gave_up_waiting) {
     SystemDialog::Instance->Dismiss(FailureTitle(Failure::kNoAnswer));
@@ -181,10 +226,14 @@ void ContentController::OfferRetry(const CheckPtr& check, const std::string& tit
   CloseSpinner();
   check->offered_retry = true;
   check->waiting = false;
-  // The check's callbacks are already tied to their context.
-  const Action retry = WhileAlive(
-      this, [this, check] { CheckForContentUpdate(nullptr, check->progress, check->completion); });
+  // The check's callbacks are already tied to their context. A download that advances again is
+  // kept: starting it over would throw away what came.
+  const Action retry = WhileAlive(this, [this, check] {
+    if (check == current_check_ && check->MovedAgain()) return Resume(check);
+    CheckForContentUpdate(nullptr, check->progress, check->completion);
+  });
   SystemDialog::Instance->showDialog(title, text, "Try Again", retry);
+  AnswerDeferred();
 }
 
 void ContentController::cleanUpPOIS() { ClearMapLabels(); }

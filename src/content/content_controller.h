@@ -85,7 +85,8 @@ class ContentController : public Component {
   struct Check {
     ProgressCallback progress;
     GuideCallback completion;
-    bool guide_was_empty = false;
+    // A guide that reads has been handed over.
+    bool got_guide = false;
     bool offered_retry = false;
     // Neither a guide nor a failure has come of it yet.
     bool waiting = true;
@@ -93,9 +94,17 @@ class ContentController : public Component {
     bool gave_up_waiting = false;
     // For the log, should the watchdog give up.
     std::string awaiting;
+    // When an answer last came, or the package last grew.
+    double last_progress = 0;
+    double package_grew = 0;
+    double gave_up_at = 0;
+
+    void Advanced() { last_progress = Time::Now(); }
+    void PackageGrew() { last_progress = package_grew = Time::Now(); }
+    // The download has advanced since the watchdog gave up.
+    bool MovedAgain() const { return gave_up_waiting && package_grew > gave_up_at; }
   };
   using CheckPtr = std::shared_ptr<Check>;
-
   // The numbers that the dialogs' titles show.
   enum class Failure {
     kNoAnswer = 1,
@@ -111,9 +120,14 @@ class ContentController : public Component {
   }
 
   Routine RunCheck(CheckPtr check);
+  void OnPointerFailed(const CheckPtr& check, const std::string& reason);
   bool UseStoredContentIfCurrent(const CheckPtr& check, const ContntVersion& version);
   bool FallBackOnStoredGuide(const CheckPtr& check, const std::string& error);
+  // Hands over the guide on the device, if it reads, in place of what the check could not get.
+  bool OpenStoredGuide(const CheckPtr& check, std::string_view why);
   Routine Watchdog(CheckPtr check);
+  // After the watchdog gave up on a download that has moved since.
+  void Resume(const CheckPtr& check);
   void HandOver(const CheckPtr& check, GuidePtr guide);
   void CloseSpinner();
   void GiveUp(const CheckPtr& check, Failure failure);
@@ -128,12 +142,23 @@ class ContentController : public Component {
   void OnDownloadFailed(const CheckPtr& check, const std::string& reason);
   void RefuseForSpace(const CheckPtr& check, int megabytes);
   void EndProgress(const CheckPtr& check);
+  static void SetSlowConnection(bool slow);
 
+  // A picture asked for while a download runs, that had no answer yet.
+  struct Deferred {
+    std::string path;
+    TextureCallback callback;
+    std::optional<int> bytes_per_frame;
+  };
   // Without a chunk size, a file on the device is read at once.
   void RetrievePicture(const std::string& path, TextureCallback callback,
                        std::optional<int> bytes_per_frame);
+  void Defer(Deferred request);
+  // Once the download has ended, however it ended.
+  void AnswerDeferred();
   std::optional<std::string> StreamUrl(const std::string& path) const;
 
+  std::vector<Deferred> deferred_;
   CheckPtr current_check_;
   RoutineHandle check_routine_;
   PrismicContentInfo Info;

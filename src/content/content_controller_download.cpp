@@ -35,12 +35,24 @@ std::optional<int> DeclaredMegabytes(const std::string& url, WebRequest::Method 
   return static_cast<int>(std::min<int64_t>(megabytes, std::numeric_limits<int>::max()));
 }
 
-void SetSlowConnection(bool slow) {
-  ContentController::slow_connection = slow;
-  if (!slow && UISlowSpeedWarning::Instance) UISlowSpeedWarning::Instance->hideBanner();
-}
+// Runs its action when it goes, also when the routine that holds it is stopped.
+class AtExit {
+ public:
+  explicit AtExit(std::function<void()> action) : action_(std::move(action)) {}
+  AtExit(const AtExit&) = delete;
+  AtExit& operator=(const AtExit&) = delete;
+  ~AtExit() { action_(); }
+
+ private:
+  std::function<void()> action_;
+};
 
 }  // namespace
+
+void ContentController::SetSlowConnection(bool slow) {
+  slow_connection = slow;
+  if (!slow && UISlowSpeedWarning::Instance) UISlowSpeedWarning::Instance->hideBanner();
+}
 
 Routine ContentController::Download(CheckPtr check, ContntVersion version) {
   SystemManager::Instance->setStatusBarHidden();
@@ -55,7 +67,7 @@ Routine ContentController::Download(CheckPtr check, ContntVersion version) {
   Log("Adjusted for endpoint");
   Log("Stream ep set");
   Log("Stream_Ep::{}", guide_url);
-  check->awaiting = "the guide at " + guide_url;
+  check->awaiting = "the guide at " + guide_url + " and the package at " + *version.endpoint;
   StartRoutine(DownloadGuide(check, guide_url));
 
   Log("Starting download");
@@ -70,7 +82,9 @@ Routine ContentController::Download(CheckPtr check, ContntVersion version) {
     co_return RefuseForSpace(check, *megabytes);
   }
 
-  slow_connection = false;
+  // However the download ends, also when a restart cuts it off, the measure of it ends too.
+  SetSlowConnection(false);
+  const AtExit measure_ends([] { SetSlowConnection(false); });
   Log("Open Web Request::{}", *version.endpoint);
   const WebRequest package(*version.endpoint);
   if (package.failed()) {
@@ -83,26 +97,34 @@ Routine ContentController::Download(CheckPtr check, ContntVersion version) {
   co_await Unpack(check, package.body());
 }
 
+// A guide answer that cannot be used leaves the package's own guide, handed over after the unpack.
 Routine ContentController::DownloadGuide(CheckPtr check, std::string url) {
   const WebRequest request(url);
   co_await request.Finished();
-  if (Trimmed(request.body()).empty()) {
-    Log("The guide at {} answered empty{}", url, request.failed() ? ": " + request.error() : "");
-    check->guide_was_empty = true;
+  check->Advanced();
+  const bool empty = Trimmed(request.body()).empty();
+  if (!empty && request.failed()) {
+    Log("Error Loading Content::{}", request.failure());
+  } else if (const GuidePtr guide = empty ? nullptr : ParseGuide(request.body(), url)) {
+    co_return HandOver(check, guide);
+  } else {
+    Log("The guide at {} {}{}", url, empty ? "answered empty" : "does not read",
+        request.failed() ? ": " + request.error() : "");
     // The caller's message for this has no retry, and must not replace one that has.
     if (!check->offered_retry) HandOver(check, nullptr);
-  } else if (request.failed()) {
-    Log("Error Loading Content::{}", request.failure());
-  } else if (const GuidePtr guide = ParseGuide(request.body(), url)) {
-    HandOver(check, guide);
   }
+  check->awaiting = fmt::format("the package at {}, as the guide at {} came to nothing",
+                                *curentContntVersion->endpoint, url);
 }
 
 Routine ContentController::WatchDownload(CheckPtr check, const WebRequest& request) {
   SpeedMeter meter;
+  size_t received = 0;
   while (!request.done()) {
     const float progress = request.progress();
     if (const auto slow = meter.Judge(request.body().size(), progress)) SetSlowConnection(*slow);
+    if (request.body().size() > received) check->PackageGrew();
+    received = request.body().size();
     Log("Progress::{}", progress);
     check->progress(false, progress, "DOWNLOADING CONTENT");
     co_await Wait(kProgressPoll);
@@ -115,6 +137,7 @@ Routine ContentController::Unpack(CheckPtr check, std::string_view package) {
   SetSlowConnection(false);
   const ContentStore store = ContentStore::OnDevice();
   const std::function<void(float)> report = [check](float progress) {
+    check->Advanced();
     check->progress(false, progress, "PREPARING CONTENT");
   };
   try {
@@ -125,29 +148,30 @@ Routine ContentController::Unpack(CheckPtr check, std::string_view package) {
     if (!GuideIn(store.staging())) throw std::runtime_error("its guide.json does not read");
     store.Install(*curentContntVersion);
   } catch (const std::runtime_error& error) {
-    LogError("Cannot unpack the content of {}: {}", *curentContntVersion->endpoint, error.what());
+    // The version record still names the old package, so the next start tries this one again.
+    LogError("Refused the content of {}: {}. It is asked for again at the next start",
+             *curentContntVersion->endpoint, error.what());
     store.Recover();
     EndProgress(check);
+    if (OpenStoredGuide(check, "the new content was refused")) co_return;
     co_return ShowFailure(check, Failure::kUnpackFailed);
   }
   downloading_content = false;
+  AnswerDeferred();
   check->progress(true, 1, "UPDATE COMPLETE");
   if (MapRootVisibilityManager::mapIsVis) SystemManager::Instance->setStatusBarVisible();
 
-  // An empty answer offers no retry, so the package's own guide is all that the visitor can get.
-  if (!check->guide_was_empty) co_return;
+  // Without a guide answer that read, the package's own guide is all that the visitor can get.
+  if (check->got_guide) co_return;
   if (const GuidePtr guide = retrieveMobileInterface()) HandOver(check, guide);
 }
 
 void ContentController::OnDownloadFailed(const CheckPtr& check, const std::string& reason) {
   Log("Error Downloading! {}", reason);
   EndProgress(check);
-  const GuidePtr stored = retrieveMobileInterface();
-  if (!stored) return GiveUp(check, Failure::kDownloadFailed);
-  // The stored guide's media are on the device, where they can be read also without a connection.
-  downloading_content = false;
-  curentContntVersion = Load();
-  HandOver(check, stored);
+  if (!OpenStoredGuide(check, "the new content did not download")) {
+    GiveUp(check, Failure::kDownloadFailed);
+  }
 }
 
 void ContentController::RefuseForSpace(const CheckPtr& check, int megabytes) {

@@ -18,6 +18,15 @@ std::string ThumbnailOf(const std::string& image) {
   return path.parent_path() / ("thumbnail" + path.extension().string());
 }
 
+// `what` names the picture for the log: "the picture " and its file, or "the picture at " and its
+// address.
+TexturePtr DecodeOrSay(std::string_view bytes, const std::string& what) {
+  std::string refusal;
+  TexturePtr picture = Texture::Decode(bytes, &refusal);
+  if (!picture) LogWarning("Cannot read {}: {}", what, refusal);
+  return picture;
+}
+
 // None while a download runs: the files on the device then belong to an older guide.
 std::optional<Path> LocalFile(std::string_view path) {
   if (ContentController::downloading_content) return std::nullopt;
@@ -34,9 +43,7 @@ Routine ReadPicture(Path path, ContentController::TextureCallback callback, int 
     bytes.append(chunk.data(), file.gcount());
     co_await NextFrame();
   }
-  TexturePtr picture = Texture::Decode(bytes);
-  if (!picture) LogWarning("Cannot read the picture {}: it is no PNG or JPEG", path.string());
-  callback(std::move(picture));
+  callback(DecodeOrSay(bytes, "the picture " + path.string()));
 }
 
 Routine StreamPicture(std::string url, ContentController::TextureCallback callback) {
@@ -46,9 +53,7 @@ Routine StreamPicture(std::string url, ContentController::TextureCallback callba
     LogWarning("Cannot stream a picture: {}", request.failure());
     co_return callback(nullptr);
   }
-  TexturePtr picture = Texture::Decode(request.body());
-  if (!picture) LogWarning("Cannot read the picture at {}: it is no PNG or JPEG", url);
-  callback(std::move(picture));
+  callback(DecodeOrSay(request.body(), "the picture at " + url));
 }
 
 Routine PrepareAudio(std::string url, ContentController::PlayerCallback callback) {
@@ -87,11 +92,33 @@ void ContentController::RetrievePicture(const std::string& path, TextureCallback
   if (file && bytes_per_frame) {
     StartRoutine(ReadPicture(*file, std::move(callback), *bytes_per_frame));
   } else if (file) {
-    callback(Texture::Decode(ReadFile(*file).value_or("")));
+    callback(DecodeOrSay(ReadFile(*file).value_or(""), "the picture " + file->string()));
   } else if (const auto url = StreamUrl(path)) {
-    StartRoutine(StreamPicture(*url, std::move(callback)));
+    StartRoutine(StreamPicture(*url, [this, request = Deferred{path, callback, bytes_per_frame}](
+                                         TexturePtr picture) mutable {
+      if (picture || !downloading_content) return request.callback(std::move(picture));
+      Defer(std::move(request));
+    }));
+  } else if (downloading_content) {
+    Defer({path, std::move(callback), bytes_per_frame});
   } else {
     callback(nullptr);
+  }
+}
+
+// The package being downloaded may well hold it.
+void ContentController::Defer(Deferred request) {
+  Log("The picture {} is asked for again once the download has ended", request.path);
+  deferred_.push_back(std::move(request));
+}
+
+void ContentController::AnswerDeferred() {
+  for (Deferred& request : std::exchange(deferred_, {})) {
+    if (downloading_content) {
+      request.callback(nullptr);
+    } else {
+      RetrievePicture(request.path, std::move(request.callback), request.bytes_per_frame);
+    }
   }
 }
 

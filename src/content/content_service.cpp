@@ -48,12 +48,15 @@ static void Read(const JsonValue& json, PrismicContentPointer& search) {
 namespace {
 
 template <class Answer>
-std::optional<Answer> AnswerOf(const WebRequest& request, std::string_view url) {
-  if (!request.failed()) {
-    return ParseJson<Answer>(request.body(), "answer of the content service", url);
+std::optional<Answer> AnswerOf(const WebRequest& request, std::string_view url,
+                               std::string& reason) {
+  if (request.failed()) {
+    reason = "the content service failed: " + request.failure();
+    return std::nullopt;
   }
-  LogWarning("The content service failed: {}", request.failure());
-  return std::nullopt;
+  auto answer = ParseJson<Answer>(request.body(), "answer of the content service", url);
+  if (!answer) reason = fmt::format("the content service's answer at {} does not read", url);
+  return answer;
 }
 
 std::string SearchUrl(const std::vector<PrismicAPIRef>& refs) {
@@ -67,29 +70,33 @@ std::string SearchUrl(const std::vector<PrismicAPIRef>& refs) {
                      master.value_or(venue.default_ref));
 }
 
-Routine RequestPointer(std::string root_url, PrismicContentLoader::InfoCallback callback) {
+Routine RequestPointer(std::string root_url, PrismicContentLoader::InfoCallback callback,
+                       PrismicContentLoader::FailureCallback failed) {
+  std::string reason;
   const WebRequest root_request(root_url);
   co_await root_request.Finished();
-  const auto root = AnswerOf<PrismicAPIObject>(root_request, root_url);
-  if (!root) co_return;
-  if (!root->Refs)
-    co_return LogWarning("The content service's root {} lists no \"refs\"", root_url);
+  const auto root = AnswerOf<PrismicAPIObject>(root_request, root_url, reason);
+  if (!root) co_return failed(reason);
+  if (!root->Refs) {
+    co_return failed(fmt::format("the content service's root {} lists no \"refs\"", root_url));
+  }
 
   const std::string search_url = SearchUrl(*root->Refs);
   const WebRequest search_request(search_url);
   co_await search_request.Finished();
-  const auto search = AnswerOf<PrismicContentPointer>(search_request, search_url);
-  if (!search) co_return;
+  const auto search = AnswerOf<PrismicContentPointer>(search_request, search_url, reason);
+  if (!search) co_return failed(reason);
   if (search->Results.empty()) {
-    co_return LogWarning("The content service's search {} has no \"results\"", search_url);
+    co_return failed(fmt::format("the content service's search {} has no \"results\"", search_url));
   }
   callback(search->Results.front());
 }
 
 }  // namespace
 
-void PrismicContentLoader::LoadContentInfo(std::string BaseURL, InfoCallback ContentCallback) {
-  StartRoutine(RequestPointer(std::move(BaseURL), std::move(ContentCallback)));
+void PrismicContentLoader::LoadContentInfo(std::string BaseURL, InfoCallback ContentCallback,
+                                           FailureCallback failed) {
+  StartRoutine(RequestPointer(std::move(BaseURL), std::move(ContentCallback), std::move(failed)));
 }
 
 }  // namespace guide

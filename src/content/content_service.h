@@ -62,11 +62,16 @@ struct PrismicContentPointer {
 class PrismicContentLoader : public Component {
  public:
   using InfoCallback = std::function<void(const PrismicContentInfo&)>;
+  // Says why no pointer came.
+  using FailureCallback = std::function<void(const std::string& reason)>;
 
   static inline Handle<PrismicContentLoader> Instance;
 
-  // The callback is not called when anything fails: the caller keeps its own time limit.
-  void LoadContentInfo(std::string BaseURL, InfoCallback ContentCallback);
+  // One of the two callbacks is called, unless the service never answers: the caller keeps its
+  // own time limit for that.
+  void LoadContentInfo(
+      std::string BaseURL, InfoCallback ContentCallback,
+      FailureCallback failed = [](const std::string&) {});
 
  protected:
   void Awake() override { Instance = this; }

@@ -1,5 +1,6 @@
 #include "core/text_cleaner.h"
 
+#include "engine/text/entities.h"
 #include "engine/text/pattern.h"
 #include "engine/text/strings.h"
 
@@ -24,13 +25,23 @@ std::string ReplaceInTurn(std::string_view text, std::span<const Replacement> st
   return result;
 }
 
-std::string DropNumericEntities(std::string_view text) {
-  static const engine::Pattern kEntity("&#(.+?);");
-  return kEntity.ReplaceAll(text, "");
+std::string BreakListItems(std::string_view text) {
+  static const engine::Pattern kItem(R"(\s*<li\b[^<>]*>\s*)"), kItemEnd(R"(\s*</li\s*>)");
+  static const engine::Pattern kListEnd(R"(\s*</(?:ul|ol)\s*>)");
+  std::string broken = kListEnd.ReplaceAll(kItemEnd.ReplaceAll(text, ""), "\n");
+  broken = kItem.ReplaceAll(broken, "\n• ");
+  // A text that opens with a list starts with its first item.
+  static const engine::Pattern kLeadingBreak(R"(^((?:\s*<[^<>]*>)*)\s*\n)");
+  return kLeadingBreak.ReplaceAll(broken, "\\1");
+}
+
+std::string DecodeTextEntities(std::string_view text) {
+  return engine::DecodeEntities(text, /*keep_angle_brackets=*/true);
 }
 
 std::string ClenseText(std::string_view text) {
-  return DropNumericEntities(ReplaceInTurn(ReplaceInTurn(text, kGuideMarkup), kKnownEntities));
+  return DecodeTextEntities(
+      ReplaceInTurn(ReplaceInTurn(BreakListItems(text), kGuideMarkup), kKnownEntities));
 }
 
 }  // namespace guide

@@ -21,10 +21,14 @@ inline constexpr Replacement kKnownEntities[] = {
 // Applies each step in turn to every occurrence.
 std::string ReplaceInTurn(std::string_view text, std::span<const Replacement> steps);
 
-// Deletes everything from "&#" to the nearest ";" on the same line.
-std::string DropNumericEntities(std::string_view text);
+// Starts each list item on a line of its own, behind a bullet.
+std::string BreakListItems(std::string_view text);
 
-// Turns a guide's HTML-like text into plain text. Unknown tags and named entities stay.
+// Every entity becomes its character, but "&lt;" and "&gt;", which the markup reader shows as
+// written characters.
+std::string DecodeTextEntities(std::string_view text);
+
+// Turns a guide's HTML-like text into plain text. Unknown tags stay.
 std::string ClenseText(std::string_view text);
 
 }  // namespace guide

@@ -37,7 +37,13 @@ void LocationServicesManager::Awake() {
   Expose<std::string>(kReplyMethod, [this](std::string message) {
     LocationServicesManagerAuthorizationResult(message);
   });
-  testPath = GetGPXCoordinateList();
+}
+
+// Read when first needed, so that a venue that does not replay it hears nothing of it.
+const std::vector<GPSWaypoint>& LocationServicesManager::TestTrack() const {
+  if (!test_track_read_) testPath = GetGPXCoordinateList();
+  test_track_read_ = true;
+  return testPath;
 }
 
 void LocationServicesManager::Update() {
@@ -56,7 +62,7 @@ GPSWaypoint LocationServicesManager::lastUpdateInfo() {
 }
 
 GPSWaypoint LocationServicesManager::NextTrackPoint() {
-  if (testPath.empty()) return {0, 0, kNoFloor};
+  if (TestTrack().empty()) return {0, 0, kNoFloor};
   testPathPosition = (testPathPosition + 1) % testPath.size();
   return testPath[testPathPosition];
 }
@@ -76,7 +82,7 @@ void LocationServicesManager::Record(const GPSWaypoint& fix) {
 
 int LocationServicesManager::getCurrentFloor() const {
   if (!ReplaysTrack()) return _GetCurrentFloor();
-  return testPath.empty() ? kNoFloor : testPath[testPathPosition].Floor;
+  return TestTrack().empty() ? kNoFloor : testPath[testPathPosition].Floor;
 }
 
 bool LocationServicesManager::isUserOnsite() {

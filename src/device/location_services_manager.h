@@ -79,7 +79,10 @@ class LocationServicesManager : public Component {
   void _requestLocalizationServicesAuthorization_WhenInUse();
 
   bool _lastOnsiteReading = false;
-  std::vector<GPSWaypoint> testPath;
+  const std::vector<GPSWaypoint>& TestTrack() const;
+
+  mutable std::vector<GPSWaypoint> testPath;
+  mutable bool test_track_read_ = false;
   size_t testPathPosition = 0;
   OnAuthorizationDelegate OnAuthorizationSucceeded;
   OnAuthorizationDelegate OnAuthorizationFailed;

@@ -84,6 +84,11 @@ class ExploreLogic : public Component {
   void CenterOnPOI(std::string_view poiId);
   // Leaves follow-me and shows the gallery with its works where the map's panels leave room.
   void FrameZone(const ZoneLabel& zone, Action finishedCallback = nullptr);
+  // Shows the whole floor, walls and all, inside `area` (screen pixels from the lower left). Only
+  // the callback runs for a floor that the map does not have.
+  void FrameFloor(int floor, Box2 area, Action finishedCallback = nullptr);
+  // The part of the screen that the map's cards and buttons leave open.
+  static Box2 FreeView();
 
   // `tourPois` holds POI ids joined by commas.
   void BeginTourMode(std::string tourPois);

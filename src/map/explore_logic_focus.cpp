@@ -1,6 +1,7 @@
 #include "engine/text/strings.h"
 #include "map/camera/map_camera.h"
 #include "map/explore_logic.h"
+#include "map/floors/floor_manager.h"
 #include "map/labels/poi_label.h"
 #include "map/labels/zone_label.h"
 #include "model/mobile_map_interface.h"
@@ -19,13 +20,27 @@ std::optional<int> ParseId(std::string_view text) {
 
 void LogNotFound() { Log("Did not find the requested POI to be centered on."); }
 
-// The part of the screen that the map's cards and buttons leave open.
-Box2 FreeView() {
+}  // namespace
+
+Box2 ExploreLogic::FreeView() {
   const auto carousel = UINearbyArtworkScreen::Instance;
   return carousel ? carousel->FreeView() : Box2{Vec2(0), Screen().size()};
 }
 
-}  // namespace
+void ExploreLogic::FrameFloor(int floor, Box2 area, Action finishedCallback) {
+  const Handle<Tarvelon_Camera> camera = Tarvelon_Camera::Instance;
+  const FloorGroup* group =
+      FloorManager::Instance ? FloorManager::Instance->GetFloorGroup(floor) : nullptr;
+  const auto volume = group ? group->VolumeBounds() : std::nullopt;
+  if (!camera || !volume) return RunIfSet(finishedCallback);
+  std::vector<Vec3> corners;
+  for (const float x : {volume->min.x, volume->max.x}) {
+    for (const float y : {volume->min.y, volume->max.y}) {
+      for (const float z : {volume->min.z, volume->max.z}) corners.emplace_back(x, y, z);
+    }
+  }
+  camera->FramePoints(corners, area, std::move(finishedCallback));
+}
 
 POILabel* ExploreLogic::getPOIByID(int poi_id) const {
   for (POILabel* label : poiList) {

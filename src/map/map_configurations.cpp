@@ -67,7 +67,15 @@ const MapConfigurations& MapConfigurations::Instance() {
 float MapConfigurations::getLabelHeightOffset() {
   constexpr float kDefaultHeight = 3;
   if (const auto height = Current().label_height) return *height;
-  LogWarning("WARNING: Using default label height offset.");
+  // Every label asks; once a scene is enough.
+  static std::string& warned_of = SceneStatic<std::string>();
+  if (std::exchange(warned_of, CurrentScene) != CurrentScene) {
+    LogWarning(
+        "WARNING: Using default label height offset. The scene_name \"{}\" of venue.json has "
+        "no label tuning, so labels float {} units above their places; a tuned name such "
+        "as \"Quenby\" changes that",
+        CurrentScene, kDefaultHeight);
+  }
   return kDefaultHeight;
 }
 

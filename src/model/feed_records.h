@@ -22,7 +22,8 @@ struct QvxEvent : FeedEntry {
   std::string event_location_readable;
   std::string event_start_time;
   int duration = 0;
-  float cost = 0;
+  // In dollars; a price of a billion still has its cents.
+  double cost = 0;
 };
 
 // An entry of the exhibitions feed.

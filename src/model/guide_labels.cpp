@@ -1,7 +1,10 @@
 #include "model/guide_labels.h"
 
+#include <set>
+
 #include "engine/render/camera.h"
 #include "map/explore_logic.h"
+#include "map/floors/floor_manager.h"
 #include "map/labels/poi_label.h"
 #include "map/poi_manager.h"
 #include "ui/toast.h"
@@ -43,6 +46,31 @@ struct LabelWalk {
   std::vector<Handle<POILabel>> poi_labels;
 };
 
+// A zone or work on a floor that the model lacks is listed but never drawn, so the technician is
+// told of each one.
+struct FloorCheck {
+  void Visit(const QvxZone& zone) {
+    Check("zone", zone.id, zone.FirstTitle(), zone.FloorNumber());
+    for (const PoiPtr& poi : zone.pointsOfInterest) {
+      Check("work", poi->id, poi->FirstTitle(), poi->FloorNumber());
+    }
+    for (const ZonePtr& child : zone.zones) Visit(*child);
+  }
+
+  void Check(std::string_view kind, int id, const std::string& title, int floor) {
+    if (floor == kNoFloor || floors.GetFloorGroup(floor)) return;
+    // A work folded into a special exhibition is listed twice.
+    if (!checked.emplace(kind, id).second) return;
+    LogWarning(
+        "The {} {} \"{}\" is on floor {}, which the venue's model lacks: it is not shown on "
+        "the map",
+        kind, id, title, floor);
+  }
+
+  const FloorManager& floors;
+  std::set<std::pair<std::string_view, int>> checked;
+};
+
 void ShowToastAt(const Node& marker, const std::string& text) {
   if (auto* toasts = FindComponent<ScreenSpaceToolTip>()) {
     toasts->ShowToastAtPosition(text, Camera::Main()->WorldToScreenPoint(marker.position()));
@@ -64,6 +92,7 @@ void AddAmenity(ExploreLogic& map, const QvxAdminPoi& amenity) {
 void AddMapLabels(const MobileInterface& guide, const GuideIndex& index, Color theme) {
   auto* map = FindComponent<ExploreLogic>();
   if (!map) return;
+  if (const FloorManager* floors = FloorManager::Instance) FloorCheck{*floors}.Visit(*guide.zone);
   LabelWalk walk{*map, index, theme};
   walk.Visit(guide.zone);
   if (auto* registry = FindComponent<POI_Manager>()) registry->setupPOIManager(walk.poi_labels);

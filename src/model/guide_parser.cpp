@@ -1,5 +1,6 @@
 #include "model/guide_parser.h"
 
+#include "engine/text/entities.h"
 #include "model/json_reader.h"
 
 namespace guide {
@@ -9,9 +10,20 @@ static void Read(const JsonValue& json, QvxLatLng& place) {
   json.Field("lat", place.latitude);
 }
 
+// A title is shown as it stands in many places, the map's labels among them.
+template <class Title>
+static void ReadTitle(const JsonValue& json, Title& title) {
+  json.Field("title", title);
+  if constexpr (std::is_same_v<Title, std::string>) {
+    title = engine::DecodeEntities(title);
+  } else if (title) {
+    title = engine::DecodeEntities(*title);
+  }
+}
+
 static void Read(const JsonValue& json, QvxLatObjects& texts) {
-  json.Field("language", texts.language);
-  json.Field("title", texts.title);
+  json.Unread("language", texts.language);
+  ReadTitle(json, texts.title);
   json.Field("text", texts.text);
   json.Field("audio", texts.audio);
   json.Field("reference", texts.reference);
@@ -19,14 +31,14 @@ static void Read(const JsonValue& json, QvxLatObjects& texts) {
 
 static void Read(const JsonValue& json, QvxLanguageDescriptor& descriptor) {
   json.Field("language", descriptor.language_code);
-  json.Field("title", descriptor.title);
+  ReadTitle(json, descriptor.title);
   json.Field("text", descriptor.text);
 }
 
 static void Read(const JsonValue& json, QvxFloor& floor) {
   json.Field("position", floor.position);
   json.Field("afc", floor.afc);
-  json.Field("identifier", floor.identifier);
+  json.Unread("identifier", floor.identifier);
   json.Field("language_descriptors", floor.language_descriptors);
   json.Field("lat_objects", floor.lat_objects);
 }
@@ -38,7 +50,7 @@ static void Read(const JsonValue& json, QvxImage& image) {
   json.Field("id", image.id);
   json.Field("image_pos_x", image.center_x);
   json.Field("image_pos_y", image.center_y);
-  json.Field("isFeatured", image.isFeatured);
+  json.Unread("isFeatured", image.isFeatured);
 }
 
 static void Read(const JsonValue& json, WithPlace& placed) {
@@ -49,7 +61,7 @@ static void Read(const JsonValue& json, WithPlace& placed) {
 
 static void Read(const JsonValue& json, QvxCard& card) {
   json.Field("id", card.id);
-  json.Field("card_type", card.card_type);
+  json.Unread("card_type", card.card_type);
   json.Field("images", card.images);
   json.Field("lat_objects", card.lat_objects);
 }
@@ -64,17 +76,17 @@ static void Read(const JsonValue& json, QvxTriggerArea& area) {
 static void Read(const JsonValue& json, QvxKioskItem& item) {
   Read(json, static_cast<WithPlace&>(item));
   json.Field("images", item.images);
-  json.Field("featured_image_id", item.featuredImageId);
+  json.Unread("featured_image_id", item.featuredImageId);
   json.Field("language_descriptors", item.language_descriptors);
-  json.Field("start_date", item.start_date);
-  json.Field("end_date", item.end_date);
-  json.Field("color", item.color);
+  json.Unread("start_date", item.start_date);
+  json.Unread("end_date", item.end_date);
+  json.Unread("color", item.color);
   json.Field("icon", item.icon);
-  json.Field("zone_label_position", item.zone_label_position);
+  json.Unread("zone_label_position", item.zone_label_position);
   json.Field("id", item.id);
-  json.Field("rentable", item.rentable);
-  json.Field("subtitles", item.subtitles);
-  json.Field("utilize_trigger_area", item.utilize_trigger_area);
+  json.Unread("rentable", item.rentable);
+  json.Unread("subtitles", item.subtitles);
+  json.Unread("utilize_trigger_area", item.utilize_trigger_area);
   json.Field("trigger_area", item.trigger_area);
   json.Field("lat_objects", item.lat_objects);
 }
@@ -85,18 +97,19 @@ static void Read(const JsonValue& json, QvxPointOfInterest& poi) {
   json.Field("group_classification", poi.group_classification);
   json.Field("subgroup_classification", poi.subgroup_classification);
   json.Field("artist", poi.artist);
+  poi.artist = engine::DecodeEntities(poi.artist);
   json.Field("origin", poi.origin);
   json.Field("cards", poi.cards);
   json.Field("minor", poi.minor);
   json.Field("trigger_distance", poi.trigger_distance);
-  json.Field("measured_rssi", poi.measured_rssi);
+  json.Unread("measured_rssi", poi.measured_rssi);
   json.Field("date", poi.date);
   json.Field("media", poi.media);
   json.Field("size", poi.size);
   json.Field("artist_nationality", poi.artist_nationality);
   json.Field("credit_line", poi.credit_line);
   json.Field("accession_number", poi.accession_number);
-  json.Field("poi_subtitle", poi.poi_subtitle);
+  json.Unread("poi_subtitle", poi.poi_subtitle);
 }
 
 static void Read(const JsonValue& json, QvxAdminPoi& amenity) {
@@ -164,18 +177,18 @@ static void Read(const JsonValue& json, KioskLocation& location) {
 }
 
 static void Read(const JsonValue& json, MobileInterface& guide) {
-  json.Field("supported_languages", guide.supported_languages);
-  json.Field("kiosk_categories", guide.categories);
+  json.Unread("supported_languages", guide.supported_languages);
+  json.Unread("kiosk_categories", guide.categories);
   json.Field("information_cards", guide.information_cards);
   json.Field("floors", guide.floors);
   json.Field("theme_color", guide.theme_color);
   json.Field("zone", guide.zone);
-  json.Field("tours", guide.tours);
-  json.Field("UUID", guide.UUID);
+  json.Unread("tours", guide.tours);
+  json.Unread("UUID", guide.UUID);
   json.Field("lat_objects", guide.lat_objects);
   json.Field("administrative_pois", guide.administrative_pois);
-  json.Field("kiosk_location", guide.kiosk_location);
-  json.Field("special_exhibits", guide.special_exhibits);
+  json.Unread("kiosk_location", guide.kiosk_location);
+  json.Unread("special_exhibits", guide.special_exhibits);
   if (!guide.zone) throw std::runtime_error("it has no root zone");
 }
 

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/scene/log.h"
 #include "engine/text/strings.h"
@@ -51,6 +52,9 @@ T NumberOf(const nlohmann::json& json) {
   return static_cast<T>(*number);
 }
 
+// The keys skipped in the document being read, each logged once.
+thread_local std::set<std::string, std::less<>> skipped_keys;
+
 bool IsEmptyText(const nlohmann::json& json) { return json.is_string() && json == ""; }
 
 // The parser takes a NUL byte for the end of the text, and would accept whatever follows it.
@@ -77,6 +81,18 @@ void JsonValue::ReadAt(std::string_view step, const std::function<void()>& read)
     read();
   } catch (const JsonError& error) {
     throw error.Within(step);
+  }
+}
+
+bool JsonValue::ReadOrSkip(std::string_view key, const std::function<void()>& read) {
+  try {
+    read();
+    return true;
+  } catch (const JsonError& error) {
+    if (skipped_keys.emplace(key).second) {
+      engine::Log("Skipped \"{}\", which nothing reads: {}", key, error.what());
+    }
+    return false;
   }
 }
 
@@ -108,6 +124,10 @@ void Read(const JsonValue& value, float& number) {
   if (!IsEmptyText(value.json())) number = NumberOf<float>(value.json());
 }
 
+void Read(const JsonValue& value, double& number) {
+  if (!IsEmptyText(value.json())) number = NumberOf<double>(value.json());
+}
+
 void Read(const JsonValue& value, bool& flag) {
   const nlohmann::json& json = value.json();
   if (json == true || json == "true") {
@@ -121,6 +141,7 @@ void Read(const JsonValue& value, bool& flag) {
 
 bool ReadJson(std::string_view text, std::string_view what, std::string_view source,
               const std::function<void(const JsonValue&)>& read) {
+  skipped_keys.clear();
   try {
     RefuseNul(text);
     if (NestsTooDeep(text)) throw std::runtime_error("it is nested too deep");

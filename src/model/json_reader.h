@@ -36,6 +36,14 @@ class JsonValue {
       ReadAt(key, [&] { Read(JsonValue(*value), field); });
     }
   }
+  // For a field that nothing reads: a value of the wrong kind is skipped, with a log line, rather
+  // than failing the document.
+  template <class T>
+  void Unread(std::string_view key, T& field) const {
+    if (const nlohmann::json* value = Find(key)) {
+      if (!ReadOrSkip(key, [&] { Read(JsonValue(*value), field); })) field = T{};
+    }
+  }
   // Reads an array's elements, less its nulls.
   void ForEachElement(const std::function<void(const JsonValue&)>& read) const;
   const nlohmann::json& json() const { return json_; }
@@ -44,6 +52,8 @@ class JsonValue {
   const nlohmann::json* Find(std::string_view key) const;
   // Runs `read`, and says that a JsonError from it lies within `step`.
   static void ReadAt(std::string_view step, const std::function<void()>& read);
+  // False, with a log line once a document for each key, when `read` finds the wrong kind.
+  static bool ReadOrSkip(std::string_view key, const std::function<void()>& read);
 
   const nlohmann::json& json_;
 };
@@ -52,6 +62,7 @@ class JsonValue {
 void Read(const JsonValue& json, std::string& text);
 void Read(const JsonValue& json, int& number);
 void Read(const JsonValue& json, float& number);
+void Read(const JsonValue& json, double& number);
 void Read(const JsonValue& json, bool& flag);
 
 template <class T>

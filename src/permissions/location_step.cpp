@@ -6,6 +6,7 @@
 #include "engine/input/gestures.h"
 #include "map/camera/map_camera.h"
 #include "map/explore_logic.h"
+#include "map/floors/floor_manager.h"
 #include "map/labels/user_annotation.h"
 #include "map/labels/zone_label.h"
 #include "map/map_controls.h"
@@ -31,6 +32,8 @@ constexpr Seconds kOnSiteCheckLag = 2;
 // The map drops a move that it cannot make, so none is waited for longer than this.
 constexpr Seconds kLongestMapMove = 8;
 constexpr int kHighestFloor = 19;
+// Between the previewed floor and the screen's edges, in canvas units.
+constexpr float kViewMargin = 16;
 
 void ShowMarker(std::string_view picture, const IntroductionPosition& place) {
   IMapControls::Instance->removeAdHocPoint(kMarker);
@@ -74,8 +77,27 @@ void PermissionsDisplayLocationScreen::FlyToIntroduction() {
   const Handle place = FindComponent<IntroductionPosition>();
   if (!place || std::exchange(flight_started_, true)) return;
   map_arrived_ = false;
-  IMapControls::Instance->centerOnPoint(place->LAT, place->LONG, place->FloorNumber(), "", false,
-                                        WhileAlive(this, [this] { map_arrived_ = true; }));
+  const Action arrived = WhileAlive(this, [this] { map_arrived_ = true; });
+  const int floor = place->FloorNumber();
+  if (!FloorManager::Instance->GetFloorGroup(floor)) {
+    return IMapControls::Instance->centerOnPoint(place->LAT, place->LONG, floor, "", false,
+                                                 arrived);
+  }
+  // The whole floor shows above the sheet that is to come, with the visitor's place on it.
+  IMapControls::Instance->transitionToFloor(floor, WhileAlive(this, [this, floor, arrived] {
+                                              ExploreLogic::Instance->FrameFloor(
+                                                  floor, ViewAboveSheet(), arrived);
+                                            }));
+}
+
+Box2 PermissionsDisplayLocationScreen::ViewAboveSheet() const {
+  const Rect& sheet = Rect::Of(*node().Find("Sheet"));
+  const Box2 box = sheet.ScreenBox();
+  const float pixels_per_unit = sheet.height() > 0 ? box.size().y / sheet.height() : 1;
+  // The sheet waits below its place until it slides in.
+  const float top = box.max.y - RT->anchored_position().y * pixels_per_unit;
+  const float margin = kViewMargin * pixels_per_unit;
+  return {{margin, top + margin}, Screen().size() - margin};
 }
 
 Routine PermissionsDisplayLocationScreen::Preview() {
@@ -188,6 +210,17 @@ void PermissionsDisplayLocationScreen::EndFlow() {
   flow_ended_ = true;
   OpenDownloadGate();
   enableMapInteraction(true);
+  FrameShownFloor();
+}
+
+void PermissionsDisplayLocationScreen::FrameShownFloor() {
+  // The preview left room for the sheet; the map's own panels are smaller.
+  const FloorManager& floors = *FloorManager::Instance;
+  if (Tarvelon_Camera::Instance->isFollowMeModeActive || !FloorManager::FloorIsIsolated ||
+      IsMapInUse()) {
+    return;
+  }
+  ExploreLogic::Instance->FrameFloor(floors.currentFloor, ExploreLogic::FreeView());
 }
 
 void PermissionsDisplayLocationScreen::enableMapInteraction(bool val) {

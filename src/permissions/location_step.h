@@ -38,6 +38,10 @@ class PermissionsDisplayLocationScreen : public UIScreen {
   void Finish();
   void Dismiss();
   void EndFlow();
+  // Screen pixels from the lower left.
+  Box2 ViewAboveSheet() const;
+  // A visitor who is not followed sees the floor whole in the room that the map's panels leave.
+  void FrameShownFloor();
 
   bool map_arrived_ = false;
   bool flight_started_ = false;

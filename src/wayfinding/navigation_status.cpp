@@ -16,6 +16,8 @@ void NavigationStatus::Awake() {
   Hide(false);
   UpdateText(kNoRoute);
   Messenger<bool>::AddListener(NavigationModeEnabled, {this, &NavigationStatus::Show});
+  // A route may also be put aside, not only ended by the banner's own button.
+  Messenger<bool>::AddListener(NavigationModeDisabled, {this, &NavigationStatus::Hide});
   Messenger<std::string>::AddListener(NavigationInstruction, {this, &NavigationStatus::UpdateText});
 }
 
@@ -27,6 +29,7 @@ void NavigationStatus::ExitButtonAction() {
 
 void NavigationStatus::Destroy() {
   Messenger<bool>::RemoveListener(NavigationModeEnabled, {this, &NavigationStatus::Show});
+  Messenger<bool>::RemoveListener(NavigationModeDisabled, {this, &NavigationStatus::Hide});
   Messenger<std::string>::RemoveListener(NavigationInstruction,
                                          {this, &NavigationStatus::UpdateText});
 }

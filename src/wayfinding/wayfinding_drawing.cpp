@@ -66,6 +66,13 @@ void WayfindingLogic::drawPath() {
     first = last;
   }
   CurrentRenderer = !lines_.empty() && currentPath[0].floor == Floor ? lines_[0] : nullptr;
+  // On a link, what lies behind on this floor is done with: the line leads on along the link.
+  if (CurrentRenderer && link_underfoot_) {
+    const Vec3 far_end = currentPath.at(*link_underfoot_ + 1).position;
+    std::vector<Vec3>& points = CurrentRenderer->points;
+    points = {points[0], {far_end.x, points[0].y, far_end.z}};
+    FitDashes(*CurrentRenderer);
+  }
 }
 
 void WayfindingLogic::DrawSegment(std::span<const WayfindingPoint> points) {

@@ -76,8 +76,25 @@ void WayfindingLogic::Awake() {
   Instance = this;
   Messenger<bool>::AddListener(MessengerMessageType::UIExitNavigation,
                                {this, &WayfindingLogic::EndNavigationMode});
-  Messenger<bool>::AddListener(MessengerMessageType::EnableFollowMeMode,
-                               {this, [this](bool) { FrameRoute(); }});
+  Messenger<bool>::AddListener(MessengerMessageType::EnableFollowMeMode, {this, [this](bool) {
+                                                                            Resume();
+                                                                            FrameRoute();
+                                                                          }});
+  Messenger<bool>::AddListener(MessengerMessageType::ShowOnMapTriggered,
+                               {this, [this](bool) { Pause(); }});
+}
+
+void WayfindingLogic::Pause() {
+  if (!PathTarget) return;
+  // The gallery shows as it would without a route: its labels, its cards, no banner.
+  PoiPtr target = PathTarget;
+  EndNavigationMode(false);
+  paused_target_ = std::move(target);
+}
+
+void WayfindingLogic::Resume() {
+  const PoiPtr target = paused_target_;
+  if (target && !NavigateToPoint(target)) paused_target_ = target;
 }
 
 void WayfindingLogic::FrameRoute() const {
@@ -146,7 +163,10 @@ bool WayfindingLogic::PlaceAgent() {
 }
 
 bool WayfindingLogic::NavigateToPoint(PoiPtr end) {
+  paused_target_ = nullptr;
   if (!end || !PlaceAgent()) return false;
+  // Those told that a route starts may ask whether one runs.
+  PathTarget = end;
   StartNavigationMode(false);
   const Instructions instructions = navigateToPOI(std::move(end));
   if (currentPath.empty()) return true;
@@ -156,9 +176,18 @@ bool WayfindingLogic::NavigateToPoint(PoiPtr end) {
   const Vec3 facing = Labels().DirectionOfBearing(Device::Get().CompassHeading());
   const std::string text = FacingHint(facing, -currentPath[0].direction) +
                            steps[std::min<size_t>(1, steps.size() - 1)].instruction;
-  Messenger<std::string>::Broadcast(MessengerMessageType::NavigationInstruction, text);
+  // Every new route is announced, even in the same words.
+  announced_.clear();
+  Announce(text);
   FrameRoute();
   return true;
+}
+
+bool WayfindingLogic::CanReach(const QvxPointOfInterest& poi) {
+  if (!poi.point || !ExploreLogic::Instance || !FloorManager::Instance) return false;
+  const auto destination = OnRestingFloor(
+      Labels().plotGPSPoint(poi.point->latitude, poi.point->longitude, true), poi.FloorNumber());
+  return destination && NavMesh::Get().SamplePosition(*destination, kDestinationReach);
 }
 
 Instructions WayfindingLogic::navigateToPOI(PoiPtr poi) {
@@ -206,23 +235,55 @@ Instructions WayfindingLogic::getPathInstructions() const {
 }
 
 void WayfindingLogic::UpdateNavigation() {
-  const auto start = PathTarget ? StartAtRest() : std::nullopt;
-  if (!start || glm::distance(lastPos, *start) <= kRerouteDistance) return;
-  if (IsOnTheRoutesWayUp()) return;
+  if (!PathTarget) return;
+  const auto start = StartAtRest();
+  if (!start) return WaitOutdoors();
+  const std::optional<size_t> link = LinkUnderfoot();
+  if (link) return FollowLink(*link);
+  if (std::exchange(link_underfoot_, std::nullopt)) drawPath();
+  if (!renew_ && glm::distance(lastPos, *start) <= kRerouteDistance) return;
+  renew_ = false;
   NavigateToPoint(PathTarget);
 }
 
-bool WayfindingLogic::IsOnTheRoutesWayUp() const {
-  // Mid-flight the positioning still names the floor below; the surface nearest the reading lies
-  // beside the stairwell, and a route from there would lead back to the foot of the stairs.
+std::optional<size_t> WayfindingLogic::LinkUnderfoot() const {
+  // Mid-flight the positioning still names the floor that the visitor left; the surface nearest
+  // the reading lies beside the stairwell, and a route from there would lead back to its end.
   const auto* marker = node().Get<UserAnnotation>();
   const Vec3 reading = marker ? marker->CurrentGPSPosition : node().position();
   for (size_t i = 0; i + 1 < currentPath.size(); ++i) {
     const WayfindingPoint& entry = currentPath[i];
     if (entry.floor != Floor || !EnteredAt(entry.type)) continue;
-    if (IsOnLink(reading, entry.position, currentPath[i + 1].position)) return true;
+    if (IsOnLink(reading, entry.position, currentPath[i + 1].position)) return i;
   }
-  return false;
+  return std::nullopt;
+}
+
+void WayfindingLogic::FollowLink(size_t entry) {
+  const WayfindingPoint& from = currentPath[entry];
+  const WayfindingPoint& to = currentPath[entry + 1];
+  const Instructions instructions = getPathInstructions();
+  const auto& steps = instructions.at(from.floor);
+  const auto step = std::ranges::find(steps.rbegin(), steps.rend(), from.type,
+                                      &WayfindingInstruction::instruction_type);
+  if (step == steps.rend()) return;
+  const Vec3 facing = Labels().DirectionOfBearing(Device::Get().CompassHeading());
+  Announce(FacingHint(facing, to.position - from.position) + step->instruction);
+
+  if (std::exchange(link_underfoot_, entry) != entry) drawPath();
+}
+
+void WayfindingLogic::WaitOutdoors() {
+  renew_ = true;
+  if (currentPath.empty()) return;
+  const Instructions instructions = getPathInstructions();
+  Announce(instructions.at(currentPath.back().floor).back().instruction);
+}
+
+void WayfindingLogic::Announce(const std::string& text) {
+  if (text == announced_) return;
+  announced_ = text;
+  Messenger<std::string>::Broadcast(MessengerMessageType::NavigationInstruction, text);
 }
 
 void WayfindingLogic::StartNavigationMode(bool) {
@@ -235,6 +296,8 @@ void WayfindingLogic::StartNavigationMode(bool) {
 
 void WayfindingLogic::EndNavigationMode(bool) {
   PathTarget = nullptr;
+  renew_ = false;
+  announced_.clear();
   clearPath();
   // The carousel closed when the route began, so the labels come back with no zone open.
   ZoneLabel::DeactivateAllZones();
@@ -248,6 +311,7 @@ void WayfindingLogic::clearPath() {
   Labels().showAllAdHocPois();
   Labels().clearNavPOIs();
   currentPath.clear();
+  link_underfoot_.reset();
   drawPath();
   HasPath = false;
 }

@@ -17,6 +17,9 @@ class WayfindingLogic : public Component {
   bool NavigateToPoint(PoiPtr end);
   Instructions navigateToPOI(PoiPtr poi);
   void navigateToPOI(int poi_id);
+  // A route can end there: the work stands on one of the building's floors, by its walkable
+  // surface.
+  static bool CanReach(const QvxPointOfInterest& poi);
   // With an `area`, the route ends at its first corner inside it.
   Instructions navigateToPoint(float latitude, float longitude, int floor,
                                const std::vector<QvxLatLng>& area = {});
@@ -56,8 +59,17 @@ class WayfindingLogic : public Component {
  private:
   // Where the visitor stands with the floors at rest; none off the model's floors.
   std::optional<Vec3> StartAtRest() const;
-  // The reading lies on a link between floors that the route takes from the visitor's floor.
-  bool IsOnTheRoutesWayUp() const;
+  // The route's point where it enters the link between floors that the reading lies on, if the
+  // route takes one from the visitor's floor.
+  std::optional<size_t> LinkUnderfoot() const;
+  // On a link the route stands: the hint follows the visitor's heading along it, and the line
+  // leads from them to the link's far end.
+  void FollowLink(size_t entry);
+  // Outdoors no step of the route applies until the visitor is back inside, except where it ends.
+  void WaitOutdoors();
+  void Announce(const std::string& text);
+  void Pause();
+  void Resume();
   bool PlaceAgent();
   void buildWayfindingPath(Vec3 destination, const std::vector<QvxLatLng>& area);
   void PlaceMarkers() const;
@@ -65,6 +77,12 @@ class WayfindingLogic : public Component {
   void DrawSegment(std::span<const WayfindingPoint> points);
 
   std::vector<Handle<LineRenderer>> lines_;
+  std::string announced_;
+  // A route put aside while the visitor looks at a gallery elsewhere; follow-me takes it up again.
+  PoiPtr paused_target_;
+  std::optional<size_t> link_underfoot_;
+  // The visitor went outdoors, so the route is renewed wherever they come back in.
+  bool renew_ = false;
 };
 
 }  // namespace guide

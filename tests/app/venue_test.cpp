@@ -78,6 +78,16 @@ TEST_F(VenueLoading, RefusesAFaultyVenueWithOneMessageThatSaysWhere) {
        }},
       {"scene.glb", "expected a walkable surface below it",
        [](VenueCopy& v) { v.Node("Walkable 0")["extras"].erase("navigation"); }},
+      {"scene.glb",
+       "node \"Stairs up\": expected an \"end\" on another floor than its own, but \"Walkable "
+       "0\" is on floor 0 too",
+       [](VenueCopy& v) {
+         v.Node("Ground Floor")["children"].push_back(v.model["nodes"].size());
+         v.model["nodes"].push_back(
+             {{"name", "Stairs up"},
+              {"extras",
+               {{"components", {{"NavLink", {{"area", "Stairs"}, {"end", "Walkable 0"}}}}}}}});
+       }},
       {"venue.json", "\"_ActiveTabsList\": expected \"Maps\"",
        [](VenueCopy& v) {
          v.settings["_ActiveTabsList"] = {"What To See", "More"};

@@ -1,3 +1,5 @@
+#include <random>
+
 #include "content/content_store.h"
 #include "support/content_test.h"
 
@@ -20,6 +22,7 @@ class ContentCheckTest : public support::ContentTest {
   using ContentTest::device;
   using ContentTest::log;
   using ContentTest::site;
+  using ContentTest::venue;
 
   void StoreContent(const std::string& name) {
     support::WriteFiles(store.content(), {{"guide.json", GuideNamed("stored")}});
@@ -122,10 +125,12 @@ TEST_F(ContentCheckTest, AGuideKeptAfterAFailedUpdateShowsItsOwnPicturesOffline)
 }
 
 TEST_F(ContentCheckTest, AGuideThatComesAfterTheWatchdogTakesItsFailureDown) {
-  support::AnswerHold slow_link;
+  support::AnswerHold slow_link, package;
   site.ServeInTurn(
       ContentSite::kGuide,
       {{GuideNamed("new")}, {.body = GuideNamed("new"), .before = slow_link.Waiter()}});
+  const std::string zip = support::ZipOf({{"guide.json", GuideNamed("new")}});
+  site.ServeInTurn("/new.zip", {{zip}, {.body = zip, .before = package.Waiter()}});
   Check();
   SitOutTheWatchdog();
   ASSERT_THAT(TextsShown(), testing::Contains(Numbered(1)));
@@ -181,7 +186,8 @@ TEST_F(ContentCheckTest, AVenueThatStreamsNothingStillGetsItsPackage) {
   EXPECT_THAT(guides, ElementsAre("new"));
   EXPECT_EQ(store.LoadVersion().value().endpoint, site.Url("/new.zip"));
   EXPECT_THAT(TextsShown(), IsEmpty());
-  EXPECT_EQ(pictures[0], nullptr);
+  // The first was asked for before the package was in, and is answered once it is.
+  EXPECT_NE(pictures[0], nullptr);
   EXPECT_NE(pictures[1], nullptr);
 }
 
@@ -196,7 +202,8 @@ TEST_F(ContentCheckTest, APackageWhoseSizeComesLateIsDownloadedAllTheSame) {
   EXPECT_THAT(guides, ElementsAre("new"));
 }
 
-// A package that unpacks well but whose guide does not read must not replace the stored edition.
+// A package that unpacks well but whose guide does not read must not replace the stored edition,
+// nor keep the visitor from it.
 class BadPackagedGuideTest : public ContentCheckTest,
                              public testing::WithParamInterface<std::string> {};
 
@@ -204,17 +211,22 @@ TEST_P(BadPackagedGuideTest, KeepsTheStoredEditionAndIsTriedAgain) {
   StoreContent("old");
   const support::Files stored_files = support::FilesIn(store.content());
   site.Serve("/new.zip", {support::ZipOf({{"guide.json", GetParam()}, {"a.jpg", "a"}})});
-  Check();
-  Settle();
-  EXPECT_THAT(TextsShown(), testing::Contains(Numbered(5)));
-  EXPECT_EQ(support::FilesIn(store.content()), stored_files);
-  EXPECT_EQ(store.LoadVersion().value().endpoint, site.Url("/old.zip"));
-  EXPECT_EQ(ContentController::retrieveMobileInterface()->UUID, "stored");
-
-  const int package_requests = site.Requests("/new.zip");
-  Check();
-  Settle();
-  EXPECT_GT(site.Requests("/new.zip"), package_requests);
+  for (const auto& [answer, handed_over] :
+       {std::pair{GuideNamed("new"), std::vector<std::string>{"new", "stored"}},
+        std::pair{std::string("{\"zone\": "), std::vector<std::string>{"null", "stored"}}}) {
+    SCOPED_TRACE(answer);
+    guides.clear();
+    site.ServeInTurn(ContentSite::kGuide, {{"{}"}, {answer}});
+    const int package_requests = site.Requests("/new.zip");
+    Check();
+    Settle();
+    EXPECT_GT(site.Requests("/new.zip"), package_requests);
+    EXPECT_EQ(guides, handed_over);
+    EXPECT_THAT(TextsShown(), IsEmpty());
+    EXPECT_EQ(support::FilesIn(store.content()), stored_files);
+    EXPECT_EQ(store.LoadVersion().value().endpoint, site.Url("/old.zip"));
+    EXPECT_GE(log.Count("Refused the content of " + site.Url("/new.zip")), 1);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(, BadPackagedGuideTest,
@@ -231,12 +243,20 @@ struct Outcome {
   std::string dialog;
   // Words of the log line that tells a technician what failed.
   std::string logged;
+  // A request is left hanging, which the test must not wait for.
+  bool hangs = false;
 };
 
 void PrintTo(const Outcome& outcome, std::ostream* out) { *out << outcome.name; }
 
 void AllIsWell(ContentCheckTest&) {}
 void ServiceIsDown(ContentCheckTest& t) { t.site.Serve(ContentSite::kRoot, {.status = 503}); }
+void ServiceHangs(ContentCheckTest& t) {
+  t.site.Serve(ContentSite::kRoot, {.body = "{", .hangs = true});
+}
+void ServiceIsMissing(ContentCheckTest& t) { t.site.Serve(ContentSite::kRoot, {"", 404}); }
+// Nothing listens on the first port.
+void ServicePortIsClosed(ContentCheckTest& t) { t.venue.content_api = "http://127.0.0.1:1/api/v1"; }
 void ProbeHangs(ContentCheckTest& t) {
   t.site.Serve(ContentSite::kGuide, {.body = "{", .hangs = true});
 }
@@ -251,6 +271,12 @@ void AfterTheProbe(ContentCheckTest& t, Answer guide) {
 void GuideHangs(ContentCheckTest& t) { AfterTheProbe(t, {.body = "{", .hangs = true}); }
 void GuideIsAnErrorPage(ContentCheckTest& t) { AfterTheProbe(t, {GuideNamed("error"), 500}); }
 void GuideIsEmpty(ContentCheckTest& t) { AfterTheProbe(t, {""}); }
+void GuideHasATrailingComma(ContentCheckTest& t) {
+  AfterTheProbe(t, {R"({"zone": {}, "UUID": "answer",})"});
+}
+void GuideHasANul(ContentCheckTest& t) {
+  AfterTheProbe(t, {GuideNamed("answer") + std::string("\0", 1)});
+}
 void SizeProbeFails(ContentCheckTest& t) { t.site.Serve("/new.zip", {.status = 404}); }
 void PackageIsCutShort(ContentCheckTest& t) {
   t.site.Serve("/new.zip", {.body = "PK", .declared_length = 100});
@@ -272,21 +298,50 @@ void PackageIsHuge(ContentCheckTest& t) {
 }
 
 const Outcome kOutcomes[] = {
-    {"NoPointer", "new", ServiceIsDown, {}, Numbered(1), "/api/v1: HTTP 503"},
+    {"NoService", nullptr, ServiceIsDown, {}, Numbered(1), "/api/v1: HTTP 503"},
+    {"NoServiceWithStoredGuide",
+     "new",
+     ServiceIsDown,
+     {"stored"},
+     "",
+     "as the content service cannot be reached"},
+    {"ServiceHangingWithStoredGuide",
+     "old",
+     ServiceHangs,
+     {"stored"},
+     "",
+     "still waiting for the content pointer from http",
+     true},
+    {"ServiceMissingWithStoredGuide", "new", ServiceIsMissing, {"stored"}, "", "HTTP 404"},
+    {"ServicePortClosedWithStoredGuide",
+     "new",
+     ServicePortIsClosed,
+     {"stored"},
+     "",
+     "No content pointer from http://127.0.0.1:1/api/v1"},
     {"ProbeHanging", nullptr, ProbeHangs, {}, Numbered(1), "still waiting for the guide at http"},
-    {"GuideHanging", nullptr, GuideHangs, {}, Numbered(1), "still waiting for the guide at http"},
-    {"GuideIsAnErrorPage",
-     nullptr,
-     GuideIsAnErrorPage,
-     {},
-     Numbered(1),
-     "/media/guide.json: HTTP 500"},
+    {"ProbeHangingWithStoredGuide",
+     "old",
+     ProbeHangs,
+     {"stored"},
+     "",
+     "as the content check does not move",
+     true},
+    {"GuideHanging", nullptr, GuideHangs, {"new"}, "", "www is done!", true},
+    {"GuideIsAnErrorPage", nullptr, GuideIsAnErrorPage, {"new"}, "", "/media/guide.json: HTTP 500"},
     {"GuideIsEmpty",
      nullptr,
      GuideIsEmpty,
      {"null", "new"},
      "",
      "/media/guide.json answered empty"},
+    {"GuideHasATrailingComma",
+     nullptr,
+     GuideHasATrailingComma,
+     {"null", "new"},
+     "",
+     "/media/guide.json does not read"},
+    {"GuideHasANul", nullptr, GuideHasANul, {"null", "new"}, "", "/media/guide.json does not read"},
     {"ProbeFailed", nullptr, ProbeFails, {}, Numbered(2), "guide.json: Not an http"},
     {"ProbeFailedWithStoredGuide", "old", ProbeFails, {"stored"}},
     {"EmptyPointer", nullptr, PointerIsEmpty, {}, Numbered(2), "\"endpoint\" holds no address"},
@@ -309,7 +364,13 @@ const Outcome kOutcomes[] = {
      {},
      Numbered(4),
      "Cannot ask for the package: http"},
-    {"UnpackFailed", "old", PackageIsNoZip, {"new"}, Numbered(5), "content of http"},
+    {"UnpackFailed", nullptr, PackageIsNoZip, {"new"}, Numbered(5), "content of http"},
+    {"UnpackFailedWithStoredGuide",
+     "old",
+     PackageIsNoZip,
+     {"new", "stored"},
+     "",
+     "asked for again at the next start"},
     {"NoSpace", nullptr, PackageIsHuge, {"new"}, "Not Enough Space", "the package at http"},
 };
 
@@ -321,7 +382,7 @@ TEST_P(ContentOutcomeTest, EndsInItsGuideOrInADialogWhoseRetryWorks) {
   outcome.arrange(*this);
   Check();
   // Whatever a check ends in, its watchdog must not change it.
-  if (outcome.dialog != Numbered(1)) Settle();
+  if (outcome.dialog != Numbered(1) && !outcome.hangs) Settle();
   SitOutTheWatchdog();
   EXPECT_EQ(guides, outcome.guides);
   EXPECT_FALSE(bar_showing);
@@ -350,6 +411,97 @@ TEST_P(ContentOutcomeTest, EndsInItsGuideOrInADialogWhoseRetryWorks) {
 
 INSTANTIATE_TEST_SUITE_P(, ContentOutcomeTest, testing::ValuesIn(kOutcomes),
                          testing::PrintToStringParamName());
+
+// The package comes in pieces, one a second, each of `kPiece` bytes: 2.5 kB/s.
+class SlowLinkTest : public ContentCheckTest {
+ protected:
+  static constexpr size_t kPiece = 2500;
+  static constexpr int kPieces = 20;
+
+  SlowLinkTest() { ServeSlowly(); }
+  // After a quick answer to the size probe.
+  void ServeSlowly() {
+    std::string noise(kPiece * kPieces, '\0');
+    std::ranges::generate(noise, std::minstd_rand());
+    const std::string package =
+        support::ZipOf({{"guide.json", GuideNamed("new")}, {"track.mp3", noise}});
+    site.ServeInTurn("/new.zip", {{package},
+                                  {.body = package,
+                                   .piece = package.size() / kPieces + 1,
+                                   .before_piece = trickle.Waiter()}});
+  }
+  // A piece each second.
+  void Trickle(Seconds seconds) {
+    for (; seconds > 0; --seconds) {
+      trickle.Let(1);
+      RunPastHangs(1);
+    }
+  }
+  // Until the package is in, for a minute at most.
+  void TrickleUntilInstalled() {
+    for (int second = 0; second < 60 && !store.LoadVersion(); ++second) Trickle(1);
+    Settle();
+  }
+
+  support::Trickle trickle;
+};
+
+TEST_F(SlowLinkTest, AnUnreadableGuideLeavesThePackagesGuideAfterALongDownload) {
+  GuideHasATrailingComma(*this);
+  Check();
+  for (int second = 0; second < 60 && !store.LoadVersion(); ++second) {
+    Trickle(1);
+    ASSERT_THAT(TextsShown(), testing::Not(testing::Contains(Numbered(1))));
+  }
+  Settle();
+  EXPECT_THAT(guides, ElementsAre("null", "new"));
+  EXPECT_EQ(site.Requests("/new.zip"), 2);
+  EXPECT_THAT(TextsShown(), IsEmpty());
+}
+
+TEST_F(SlowLinkTest, TryAgainKeepsADownloadThatHasMovedAgain) {
+  GuideHangs(*this);
+  Check();
+  Trickle(3);
+  RunPastHangs(15);
+  ASSERT_THAT(TextsShown(), testing::Contains(Numbered(1)));
+  EXPECT_GE(log.Count("still waiting for the guide at " + site.Url(ContentSite::kGuide) +
+                      " and the package at"),
+            1);
+  Trickle(2);
+  SystemDialog::Instance->closeDialog();
+  TrickleUntilInstalled();
+  EXPECT_EQ(site.Requests("/new.zip"), 2);
+  EXPECT_THAT(guides, ElementsAre("new"));
+  EXPECT_THAT(TextsShown(), IsEmpty());
+}
+
+TEST_F(SlowLinkTest, TheSlowConnectionEndsWithItsDownload) {
+  StoreContent("old");
+  GuideHangs(*this);
+  Check();
+  Trickle(8);
+  ASSERT_TRUE(ContentController::slow_connection);
+  // A restart that falls back on the stored guide.
+  ProbeFails(*this);
+  Check();
+  EXPECT_FALSE(ContentController::slow_connection);
+  Settle();
+  EXPECT_THAT(guides, ElementsAre("stored"));
+  EXPECT_FALSE(ContentController::slow_connection);
+
+  // A download that stops moving.
+  site.PointTo(site.Url("/new.zip"), site.Url(ContentSite::kGuide));
+  GuideHangs(*this);
+  ServeSlowly();
+  Check();
+  Trickle(8);
+  ASSERT_TRUE(ContentController::slow_connection);
+  RunPastHangs(15);
+  EXPECT_FALSE(ContentController::slow_connection);
+  EXPECT_THAT(guides, ElementsAre("stored", "stored"));
+  EXPECT_THAT(TextsShown(), IsEmpty());
+}
 
 }  // namespace
 }  // namespace guide

@@ -16,14 +16,17 @@ class ContentServiceTest : public support::DeviceTest {
     site.PointTo("the package", "the guide");
   }
 
-  // The package's address, or nothing when the callback is not called.
+  // The package's address, or "failed: " and the reason.
   std::string Ask() {
-    std::string package;
-    loader.LoadContentInfo(venue.content_api, [&](const PrismicContentInfo& info) {
-      package += info.Data.ContentPointer.Endpoint.FirstText();
-    });
+    std::string answer;
+    loader.LoadContentInfo(
+        venue.content_api,
+        [&](const PrismicContentInfo& info) {
+          answer += info.Data.ContentPointer.Endpoint.FirstText();
+        },
+        [&](const std::string& reason) { answer += "failed: " + reason; });
     RunUntil([] { return !WebRequest::AnyUnderWay(); });
-    return package;
+    return answer;
   }
 
   ContentSite site;
@@ -47,15 +50,21 @@ TEST_F(ContentServiceTest, SearchesUnderTheLastMasterRefOrTheDefault) {
   EXPECT_EQ(site.Requests("/api/v1/documents/search?ref=fallback"), 1);
 }
 
-TEST_F(ContentServiceTest, StaysSilentOnAnyFailure) {
-  for (const ContentSite::Answer& root :
-       {ContentSite::Answer{R"({"refs": []})", 500}, {"{}"}, {"<html>"}}) {
+TEST_F(ContentServiceTest, NamesTheCauseOfEachFailureOnce) {
+  const std::pair<ContentSite::Answer, const char*> roots[] = {
+      {{R"({"refs": []})", 500}, "failed: the content service failed: http"},
+      {{"{}"}, "lists no \"refs\""},
+      {{"<html>"}, "/api/v1 does not read"},
+      {{"", 404}, "HTTP 404"},
+  };
+  for (const auto& [root, cause] : roots) {
     site.Serve(ContentSite::kRoot, root);
-    EXPECT_EQ(Ask(), "") << root.body;
+    EXPECT_THAT(Ask(), testing::AllOf(testing::StartsWith("failed: "), testing::HasSubstr(cause)))
+        << root.body;
   }
   site.Serve(ContentSite::kRoot, {R"({"refs": []})"});
   site.Serve(ContentSite::kSearch, {R"({"results": []})"});
-  EXPECT_EQ(Ask(), "");
+  EXPECT_THAT(Ask(), testing::EndsWith("has no \"results\""));
 }
 
 }  // namespace

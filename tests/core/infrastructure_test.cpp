@@ -12,11 +12,20 @@ TEST(TextCleaner, TurnsTheGuidesMarkupIntoPlainText) {
   const std::pair<const char*, const char*> cases[] = {
       {"<div ><p>One</p><p>Two<br/>Three</p></div>", "One\nTwo\nThree\n"},
       {"It&amp;#8217;s a caf&#233; &amp; bar", "It's a café & bar"},
-      {"a&#x2019;b&#169;c", "abc"},
-      {"<b>&copy;</b> <P>", "<b>&copy;</b> <P>"},
-      {"&#1\n; stays", "&#1\n; stays"},
+      // What a museum's editor writes.
+      {"&eacute;t&eacute; &mdash; a&nbsp;b", "été — a\u00A0b"},
+      {"a&#x2019;b&#169;c &#x1F3A8; &#X41;", "a’b©c 🎨 A"},
+      {"<b>&copy;</b> <P>", "<b>©</b> <P>"},
+      // For the markup reader, which shows them as written.
+      {"1 &lt;b&gt; 2", "1 &lt;b&gt; 2"},
+      {"&#1\n; &#0; &#xD800; &#x110000; &nosuch; & alone &",
+       "&#1\n; &#0; &#xD800; &#x110000; &nosuch; & alone &"},
+      {"<ul><li>First item<ul><li>Nested A</li><li>Nested B</li></ul></li><li>Last</li></ul>After",
+       "<ul>• First item<ul>\n• Nested A\n• Nested B\n• Last\nAfter"},
+      {"<p>Lists:</p><ol><li class=\"x\">One</li> <li>Two</li></ol>",
+       "Lists:\n<ol>\n• One\n• Two\n"},
   };
-  for (const auto& [markup, plain] : cases) EXPECT_EQ(ClenseText(markup), plain);
+  for (const auto& [markup, plain] : cases) EXPECT_EQ(ClenseText(markup), plain) << markup;
 }
 
 using TemplatePoolTest = support::SceneTest;

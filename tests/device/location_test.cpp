@@ -112,6 +112,11 @@ TEST_F(LocationTest, ASearchsActionSeesTheVisitorOnSiteAndMayStartAnother) {
 }
 
 TEST_F(LocationTest, ATrackIsReplayedFromItsSecondPointInALoop) {
+  // Nothing is said of a track that is not to be used.
+  Run(1);
+  location.lastUpdateInfo();
+  location.getCurrentFloor();
+  EXPECT_EQ(log.Count("test track"), 0);
   venue.UseFakeLocationInProduction = true;
   EXPECT_FALSE(location.isUserOnsite());
   EXPECT_EQ(location.getCurrentFloor(), kNoFloor);

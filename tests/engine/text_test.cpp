@@ -30,6 +30,38 @@ TEST(Unicode, WorksInCharactersNotBytes) {
   EXPECT_EQ(FirstCharacters("été", 9), "été");
 }
 
+TEST(Font, ShapesEachCharacterThatTheFaceLacksWithAFallback) {
+  const std::string text = "Hokusai 葛飾北斎 김홍도 🎨!";
+  for (const FontFace face : {FontFace::kRegular, FontFace::kSemiBold}) {
+    const auto glyphs = Shape(text, face);
+    std::vector<std::pair<uint32_t, uint32_t>> fonts_by_cluster;
+    for (const ShapedGlyph& glyph : glyphs) {
+      EXPECT_NE(glyph.id, 0u) << "at byte " << glyph.cluster;
+      EXPECT_GT(glyph.advance, 0);
+      fonts_by_cluster.emplace_back(glyph.cluster, glyph.id >> 24);
+    }
+    // Latin from the face itself, ideographs and hangul from one fallback, the emoji from another.
+    const auto font_at = [&](std::string_view piece) {
+      const uint32_t byte = text.find(piece);
+      for (const auto& [cluster, font] : fonts_by_cluster) {
+        if (cluster == byte) return font;
+      }
+      return 99u;
+    };
+    EXPECT_EQ(font_at("H"), 0u);
+    EXPECT_EQ(font_at("!"), 0u);
+    EXPECT_EQ(font_at("葛"), font_at("김"));
+    EXPECT_GT(font_at("葛"), 0u);
+    EXPECT_GT(font_at("🎨"), font_at("葛"));
+    EXPECT_TRUE(std::ranges::is_sorted(fonts_by_cluster));
+    for (const ShapedGlyph& glyph : glyphs) {
+      EXPECT_FALSE(RasterizeGlyph(face, glyph.id, 20).coverage.pixels.empty() &&
+                   text[glyph.cluster] != ' ')
+          << "at byte " << glyph.cluster;
+    }
+  }
+}
+
 TEST(Markup, DropsTagsAndKeepsWhatIsNoTag) {
   const std::pair<const char*, const char*> cases[] = {
       {"<b>a</B><br/>b<span class=\"x\">c</span>", "a\nbc"},
@@ -37,6 +69,7 @@ TEST(Markup, DropsTagsAndKeepsWhatIsNoTag) {
       {"<info@example.org>", "<info@example.org>"},
       {"</color></b><color=><link=\"x><>a<b", "<>a<b"},
       {"a\xff<i>\xc3", "a\uFFFD\uFFFD"},
+      {"&lt;b&gt;x&lt;/b&gt; &amp;lt;", "<b>x</b> &amp;lt;"},
   };
   for (const auto& [markup, text] : cases) {
     const Paragraph paragraph(ParseMarkup(markup), {});

@@ -67,7 +67,8 @@ TEST_F(MapCamera, ATapGoesToWhatIsNearestTheFingerButNotRightAfterATwist) {
 
   const auto library =
       std::ranges::find(labels().zoneList, "Library", [](auto& zone) { return zone->title; });
-  const Vec2 beside = labels().GPSFromWorldPos((*library)->node().position() + Vec3(0, 0, 6));
+  // Clear of the gallery's bubble, but within the margin that makes it easier to hit.
+  const Vec2 beside = labels().GPSFromWorldPos((*library)->node().position() + Vec3(0, 0, 9));
   int marker_taps = 0;
   IMapControls::Instance->renderAdHocPoi("ic_map_poi", "pin", beside.x, beside.y, 0,
                                          [&] { ++marker_taps; });

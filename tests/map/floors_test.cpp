@@ -121,7 +121,7 @@ TEST_F(Floors, TheHintsMeterFillsWithThePinchOutAndGoesWhenItDecays) {
   auto& chip = *FindComponent<HintChip>();
   ShowFloor(0);
   EXPECT_EQ(chip.MeterShown(), 0) << "nothing to show before a pinch";
-  Play("pinch 50% 45% 0.5 0.3\nwait 0.3");
+  Play("pinch 50% 45% 0.3 0.3\nwait 0.3");
   EXPECT_EQ(chip.MeterShown(), 1);
   EXPECT_GT(chip.Progress(), 0);
   EXPECT_NEAR(chip.Progress(), camera().floorViewZoomOutAccumulator, 0.01f);

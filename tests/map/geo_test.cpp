@@ -63,9 +63,13 @@ TEST_F(SceneTest, TuningGoesByTheExactSceneNameAndWarnsOfDefaults) {
   EXPECT_EQ(log.Count("WARNING"), 0);
   MapConfigurations::setGuide("penmarrow");
   EXPECT_EQ(MapConfigurations::getLabelHeightOffset(), 3);
+  EXPECT_EQ(MapConfigurations::getLabelHeightOffset(), 3);
   EXPECT_EQ(MapConfigurations::getZoneDebugJSON(), "Debug/ost_zone_string");
-  EXPECT_THAT(log.lines, testing::ElementsAre("WARNING: Using default label height offset.",
-                                              "WARNING: Using default zone labels."));
+  // Every label asks for its height, so that warning comes once, saying what to change.
+  EXPECT_THAT(log.lines, testing::ElementsAre(
+                             testing::StartsWith("WARNING: Using default label height offset. "
+                                                 "The scene_name \"penmarrow\" of venue.json"),
+                             "WARNING: Using default zone labels."));
 }
 
 TEST(Outlines, AreCoveredExactlyWhicheverWayTheyRun) {

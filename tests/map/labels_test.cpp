@@ -4,6 +4,9 @@
 #include "map/labels/markers.h"
 #include "map/map_controls.h"
 #include "map/poi_manager.h"
+#include "model/guide_parser.h"
+#include "model/mobile_map_interface.h"
+#include "screens/nearby/zone_carousel.h"
 #include "support/map_test.h"
 
 namespace guide {
@@ -98,6 +101,22 @@ TEST_F(Labels, BadRequestsAreLoggedAndChangeNothing) {
       POI_Manager::Instance->GetPOILabel(POI_Manager::Instance->POILabelMap.begin()->first));
 }
 
+TEST_F(Labels, AZoneOrWorkOnAFloorTheModelLacksIsNamedAndTitlesReadAsOnTheirPages) {
+  const GuidePtr guide = ParseGuide(R"({"zone": {"id": 1, "zones": [
+    {"id": 2, "lat_objects": [{"title": "Attic"}], "floor": {"afc": 7}, "point": {},
+     "pois": [{"id": 20, "lat_objects": [{"title": "Trunk"}], "floor": {"afc": 7}, "point": {}}]},
+    {"id": 3, "floor": {"afc": 0}, "pois": [{"id": 30, "floor": {"afc": -3}}, {"id": 31}]},
+    {"id": 4, "lat_objects": [{"title": "Caf&#233; &amp; Sh&ocirc;p"}], "point": {}}]}})");
+  MobileMapInterface::Initialize(guide, kBlack);
+  // A title reads on the map as it does on its page.
+  ASSERT_FALSE(labels().zoneList.empty());
+  EXPECT_EQ(labels().zoneList.back()->title, "Café & Shôp");
+  EXPECT_EQ(log.Count("The zone 2 \"Attic\" is on floor 7, which the venue's model lacks"), 1);
+  EXPECT_EQ(log.Count("The work 20 \"Trunk\" is on floor 7"), 1);
+  EXPECT_EQ(log.Count("The work 30 \"\" is on floor -3"), 1);
+  EXPECT_EQ(log.Count("which the venue's model lacks"), 3);
+}
+
 TEST_F(Labels, ATourShowsOnlyItsStopsAndSelectsTheOneInTheMiddle) {
   ShowFloor(0);
   labels().BeginTourMode(" 111, 112,x");
@@ -142,6 +161,42 @@ TEST_F(Labels, AHighlightTintsItsZoneUntilItIsRemoved) {
   const Color tinted = session->renderer().Capture().At(at.x, at.y);
   IMapControls::Instance->removeZoneHighlight();
   EXPECT_NEAR(tinted.g, session->renderer().Capture().At(at.x, at.y).g / 2, 0.02);
+}
+
+TEST_F(Labels, TheHighlightedBubbleIsDrawnOverItsNeighboursAndATapTakesWhatIsDrawnThere) {
+  ShowFloor(0);
+  Play("tap Library\nwait 1.5");
+  const auto& works = POILabel::ZoneToPoisMapping[kLibrary];
+  ASSERT_GE(works.size(), 2u);
+  POILabel &chosen = *works[0], &neighbour = *works[1];
+  // As in a crowded gallery: the neighbour stands nearer the camera, a third of a bubble aside.
+  const Node& bubble = *chosen.ShownBubble();
+  const Vec3 nearer = Normalized(camera().node().position() - bubble.position()) * 3.0f;
+  const Vec3 aside = camera().node().right() * (bubble.world_scale().x / 3);
+  neighbour.node().SetPosition(chosen.node().position() + aside + nearer);
+  UINearbyArtworkScreen::Instance->ScrollToPointOfInterest(chosen);
+  Play("wait 1");
+  const auto highlighted = [] {
+    return UINearbyArtworkScreen::Instance->GetHighlightedPointOfInterest()->FirstTitle();
+  };
+  ASSERT_EQ(highlighted(), chosen.PointOfInterest->FirstTitle());
+
+  // Nearer the neighbour's middle than the chosen one's, where both are drawn.
+  const Vec2 middle = OnScreen(bubble.position());
+  const Vec2 step = OnScreen(neighbour.ShownBubble()->position()) - middle;
+  const Vec2 shared = middle + step * 0.6f, chosen_alone = middle - step * 0.6f;
+  const auto colour_at = [this](Vec2 point) {
+    const glm::ivec2 pixel = point * 2.0f;
+    return session->renderer().Capture().At(pixel.x, pixel.y);
+  };
+  const Color there = colour_at(shared), own = colour_at(chosen_alone);
+  EXPECT_NEAR(there.r, own.r, 0.05f);
+  EXPECT_NEAR(there.g, own.g, 0.05f);
+  EXPECT_NEAR(there.b, own.b, 0.05f);
+
+  // The chosen one is drawn there, so the tap opens it rather than going to the neighbour's page.
+  Play(fmt::format("tap {} {}\nwait 1", shared.x, shared.y));
+  EXPECT_EQ(highlighted(), chosen.PointOfInterest->FirstTitle());
 }
 
 TEST(LabelTitles, AreCutAfter28Characters) {

@@ -75,11 +75,38 @@ TEST_F(GuideParser, SaysWhereAValueCouldNotBeRead) {
       1);
 }
 
+TEST_F(GuideParser, SkipsAFieldThatNothingReadsWhenItIsOfAnotherKind) {
+  const GuidePtr guide = ParseGuide(R"({
+    "supported_languages": ["en"], "tours": {"id": 1}, "UUID": {}, "kiosk_location": [],
+    "zone": {"id": 4, "pois": [
+      {"id": 1, "start_date": {}, "color": [1], "rentable": "maybe", "subtitles": "none",
+       "lat_objects": [{"language": ["en"], "title": "One"}]},
+      {"id": 2, "start_date": {}, "measured_rssi": "loud", "poi_subtitle": [],
+       "images": [{"image": "a.jpg", "isFeatured": "yes"}], "floor": {"afc": 1, "identifier": {}},
+       "cards": [{"card_type": {}, "lat_objects": [{"title": "Track"}]}]}]}})");
+  ASSERT_TRUE(guide);
+  EXPECT_EQ(guide->zone->id, 4);
+  EXPECT_TRUE(guide->supported_languages.empty());
+  const auto& works = guide->zone->pointsOfInterest;
+  ASSERT_EQ(works.size(), 2u);
+  EXPECT_EQ(works[0]->FirstTitle(), "One");
+  EXPECT_EQ(works[1]->FloorNumber(), 1);
+  EXPECT_EQ(works[1]->cards.at(0)->lat_objects.at(0).title, "Track");
+  EXPECT_EQ(
+      log.Count(
+          R"(Skipped "supported_languages", which nothing reads: at [0]: expected an object, found the string "en")"),
+      1);
+  // Once a guide, however many records have it.
+  EXPECT_EQ(log.Count(R"(Skipped "start_date")"), 1);
+  // A field that is read still refuses a value of another kind.
+  EXPECT_EQ(ParseGuide(R"({"zone": {"pois": [{"artist": {}}]}})"), nullptr);
+}
+
 TEST_F(GuideParser, AFeedIsABareArray) {
   const auto feed = ParseEventFeed(R"([{"title": "Talk", "cost": "12.5"}, {"cost": ""}])");
   ASSERT_EQ(feed.value().items.size(), 2u);
   EXPECT_EQ(feed->items[0].title, "Talk");
-  EXPECT_EQ(feed->items[0].cost, 12.5f);
+  EXPECT_EQ(feed->items[0].cost, 12.5);
   EXPECT_FALSE(ParseExhibitionFeed(R"({"items": []})"));
   EXPECT_FALSE(ParseEventFeed(std::string("[]\0[]", 5)));
 }

@@ -147,7 +147,7 @@ TEST_F(EventsTest, AnOpenDetailIsRefilledWhereItStands) {
   EXPECT_FALSE(screen().IsOpen());
   EXPECT_EQ(detail.TitleLabel_t->text(), "Four");
   EXPECT_EQ(detail.CostLabel_t->text(), "No ticket required");
-  EXPECT_EQ(detail.DescriptionLabel_t->text(), "It's late & <b>dark</b>\n\nGo\n\n&hellip;");
+  EXPECT_EQ(detail.DescriptionLabel_t->text(), "It's late & <b>dark</b>\n\nGo\n\n✏…");
   EXPECT_TRUE(detail.EventImage->active());
   EXPECT_FALSE(detail.MoreEventsLabel_t->active());
 

@@ -6,10 +6,12 @@
 #include "map/floors/floor_manager.h"
 #include "map/labels/zone_label.h"
 #include "model/mobile_map_interface.h"
+#include "screens/mapoverlay/floor_selector_status.h"
 #include "screens/mapoverlay/map_overlay_screen.h"
 #include "screens/nearby/zone_carousel.h"
 #include "support/app_test.h"
 #include "ui/ui_screen_manager.h"
+#include "wayfinding/navigation_status.h"
 #include "wayfinding/wayfinding_logic.h"
 
 namespace guide {
@@ -20,6 +22,11 @@ struct MapOverlay : support::AppTest {
   void OpenZone(std::string_view title) {
     visitor->Tap(title);
     Play("until ZonePage\nwait 1");
+  }
+  // Asks for a route to the gallery's first work.
+  void TakeMeThere(std::string_view gallery) {
+    OpenZone(gallery);
+    Play("tap ZonePage\nuntil NavigateMeToButton\nwait 1\ntap NavigateMeToButton");
   }
   static UINearbyArtworkScreen& carousel() { return *UINearbyArtworkScreen::Instance; }
   static std::string Highlighted() {
@@ -45,6 +52,17 @@ TEST_F(MapOverlay, BackLeadsFromAFloorThroughTheNamedFloorsToTheGrounds) {
   EXPECT_FALSE(Sees("YOU ARE HERE"));
   Play("tap BackButton\nexpect floor -100000");
   EXPECT_FALSE(Sees("BackButton") || Sees("GROUND FLOOR"));
+}
+
+TEST_F(MapOverlay, AFloorThatTheGuideDoesNotNameShowsNoOtherFloorsName) {
+  ShowFloor(0);
+  Play("tap BackButton\nuntil \"GROUND FLOOR\"\nwait 2");
+  std::erase_if(MobileMapInterface::CMS->floors,
+                [](const QvxFloor& floor) { return floor.afc == 1; });
+  FindComponent<FloorSelectorStatus>()->FloorSelectorFloorInFocus(1);
+  EXPECT_FALSE(Sees("GROUND FLOOR"));
+  FindComponent<FloorSelectorStatus>()->FloorSelectorFloorInFocus(0);
+  EXPECT_TRUE(Sees("GROUND FLOOR"));
 }
 
 // Each is asked for while the floors are still on their way, and done once they are there.
@@ -252,18 +270,56 @@ TEST_F(MapOverlay, BannerOwnsUpToARouteThatCannotBeFound) {
   EXPECT_FALSE(Sees("no route could be found"));
 }
 
-TEST_F(MapOverlay, TakeMeThereInTheGroundsSaysThatRoutesStartIndoors) {
+TEST_F(MapOverlay, LocateOnMapDuringARouteShowsTheGalleryAndFollowMeTakesTheRouteUpAgain) {
+  Play("device permission granted\nwait 4");
+  ShowFloor(0);
+  TakeMeThere("Library");
+  Play("until ExitButtonAction\nwait 2");
+  const PoiPtr target = WayfindingLogic::Instance->PathTarget;
+  ASSERT_TRUE(target);
+  const std::string step = FindComponent<NavigationStatus>()->statusText->text();
+  Play(R"(tap WhatToSeeTabClicked
+          wait 2
+          tap "After Dark"
+          wait 2
+          tap "Locate On Map"
+          wait 4)");
+  EXPECT_EQ(FloorManager::Instance->currentFloor, 2);
+  EXPECT_TRUE(carousel().bEnabled);
+  EXPECT_TRUE(Sees("After Dark"));
+  EXPECT_FALSE(Sees("ExitButtonAction"));
+  EXPECT_FALSE(Sees(step));
+
+  Play("tap CloseButtonClicked\nwait 1\ntap FollowMeUIButton\nuntil ExitButtonAction 4");
+  EXPECT_EQ(WayfindingLogic::Instance->PathTarget, target);
+  EXPECT_EQ(FloorManager::Instance->currentFloor, 0);
+}
+
+TEST_F(MapOverlay, TakeMeThereIsOfferedOnlyForWorksThatARouteReaches) {
   Play(R"(device location 42.44991 -73.25049 -100000
           device permission granted
           wait 4
           tap FollowMeUIButton
           wait 3)");
-  OpenZone("Forecourt");
-  Play(R"(tap ZonePage
-          until NavigateMeToButton
-          wait 1
-          tap NavigateMeToButton
-          until "Routes start inside the building. Please go in and try again."
+  for (const char* grounds : {"Forecourt", "Water Garden"}) {
+    // As a tap on its label would, wherever the last one left the camera.
+    for (ZoneLabel* zone : ExploreLogic::Instance->zoneList) {
+      if (zone && zone->title == grounds) zone->onTap();
+    }
+    Play("until ZonePage\nwait 1");
+    ASSERT_FALSE(carousel().Pages.empty()) << grounds;
+    for (size_t page = 1; page <= carousel().Pages.size(); ++page) {
+      carousel().Carousel->GoToScreen(page);
+      Play("wait 1");
+      EXPECT_FALSE(Sees("NavigateMeToButton")) << Highlighted();
+    }
+    Play("tap CloseButtonClicked\nwait 1");
+  }
+
+  // Inside, a route can reach the work, though not from the grounds.
+  ShowFloor(0);
+  TakeMeThere("Library");
+  Play(R"(until "Routes start inside the building. Please go in and try again."
           expect route []
           tap Close
           wait 1)");

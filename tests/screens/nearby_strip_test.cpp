@@ -145,6 +145,30 @@ TEST_F(NearbyStrip, IsClearedByALongAbsenceButNotByAShortOne) {
   }
 }
 
+TEST_F(NearbyStrip, ClosesAsARouteStartsAndStaysClosedUntilItEnds) {
+  // A gallery upstairs, so that the route's start takes the map down to the visitor's floor.
+  ShowFloor(1);
+  Place(1, 1);
+  Polled();
+  ASSERT_TRUE(strip().IsOpen());
+  Play(R"(tap Saloon
+          until ZonePage
+          wait 1
+          tap ZonePage
+          until NavigateMeToButton
+          wait 1
+          tap NavigateMeToButton
+          until ExitButtonAction)");
+  // Every frame from the route's start to the strip's next poll.
+  for (int frame = 0; frame < 6 * 60; ++frame) {
+    Play("wait 0.0167");
+    ASSERT_FALSE(strip().IsOpenOrOpening()) << frame;
+  }
+  Play("tap ExitButtonAction");
+  Polled();
+  EXPECT_TRUE(strip().IsOpen());
+}
+
 TEST_F(NearbyStrip, TheVisitorsZoneDependsOnTheirFloor) {
   const Vec2 here(device().location.latitude, device().location.longitude);
   for (const auto& [floor, title] :

@@ -24,9 +24,17 @@ Strings LinkTargets(const std::string& markup) {
 }
 
 TEST_F(TabTexts, Cost) {
-  const std::pair<float, const char*> cases[] = {
-      {0.004f, "Free"},  {-3, "Free"},      {0.01f, "$0.01"},  {7, "$7.00"},
-      {12.5f, "$12.50"}, {0.125f, "$0.12"}, {0.375f, "$0.38"}, {1999.999f, "$2000.00"}};
+  const std::pair<double, const char*> cases[] = {{0.004, "Free"},
+                                                  {-3, "Free"},
+                                                  {0.01, "$0.01"},
+                                                  {7, "$7.00"},
+                                                  {12.5, "$12.50"},
+                                                  {0.125, "$0.12"},
+                                                  {0.375, "$0.38"},
+                                                  {1999.999, "$2000.00"},
+                                                  {1e9, "$1000000000.00"},
+                                                  {123456789.87, "$123456789.87"},
+                                                  {NAN, "Free"}};
   for (const auto& [cost, shown] : cases) EXPECT_EQ(ParseCost(cost), shown) << cost;
 }
 
@@ -41,8 +49,10 @@ TEST_F(TabTexts, EventDescription) {
   const Case cases[] = {
       {"<p>A <b>big</b> day</p><p>Tom &amp; Ann&#8217;s</p>", "A <b>big</b> day\nTom & Ann's\n"},
       {"<span><a href=\"x\"><i>Go</i></a></span><br>on<br/>up", "<i>Go</i>\non\nup"},
-      {"&quot;a&nbsp;b&quot; &#9731;&copy; caf&#233;", "\"a b\" &copy; café"},
-      {"1 < 2\n3 > 2", "1 < 2\n3 > 2"}};
+      {"&quot;a&nbsp;b&quot; &#9731;&copy; caf&#233;", "\"a b\" ☃© café"},
+      {"&eacute;t&eacute; &mdash; &#x1F3A8; &hellip;", "été — 🎨 …"},
+      {"<p>Bring:</p><ul><li>a hat</li><li>water</li></ul>", "Bring:\n\n• a hat\n• water\n"},
+      {"1 < 2\n3 > 2 &lt;b&gt;", "1 < 2\n3 > 2 &lt;b&gt;"}};
   for (const auto& [raw, shown] : cases) EXPECT_EQ(ParseDescription(raw), shown);
 }
 
@@ -59,6 +69,7 @@ TEST_F(TabTexts, OnlyHarmlessLinksAreOpened) {
   device.Attach();
   const Case cases[] = {{"HTTPS://a.example/b c", "HTTPS://a.example/b%20c"},
                         {"tel: (413) 555-0100 ", "tel:4135550100"},
+                        {"tel:+1 413 555 0100", "tel:+14135550100"},
                         {"mailto:a@b.example", "mailto:a@b.example"},
                         {"geo:42.4,-73.2", "geo:42.4,-73.2"},
                         {"file:///etc/passwd", ""},
@@ -79,7 +90,8 @@ TEST_F(TabTexts, ACardsBoundLinkDialsOnlyTheDigits) {
   } device;
   device.Attach();
   auto& paragraph = CreateNode("Paragraph").Add<UIInfoPageEntry>();
-  const Case cases[] = {{"tel:+1 (413) 555-0100 ext. 12", "tel:1413555010012"},
+  const Case cases[] = {{"tel:+1 (413) 555-0100 ext. 12", "tel:+1413555010012"},
+                        {"tel:1 413 555 0100", "tel:14135550100"},
                         {"mailto:a@b.example", "mailto:a@b.example"},
                         {"https://a.example/?tel:1", "https://a.example/?tel:1"},
                         {"file:///etc/passwd", ""}};
@@ -117,7 +129,9 @@ TEST_F(TabTexts, CardParagraphs) {
       {"Twenty-one characters", {"Twenty-one characters"}},
       {"<p></p><p>Open daily</p>", {"Open daily"}},
       {"<p><span><b></b></span></p><p class=\"x\">a<br/>b&#160;&amp; c</p>scrap", {"a\nb & c"}},
-      {"Loose text that is long enough<p>First</p>", {"First", "Loose text that is long enough"}}};
+      {"Loose text that is long enough<p>First</p>", {"First", "Loose text that is long enough"}},
+      {"<p>Caf&eacute; &mdash; open&nbsp;<ul><li>Mon</li><li>Tue</li></ul></p>",
+       {"Café — open\u00A0<ul>\n• Mon\n• Tue\n"}}};
   for (const auto& [text, expected] : cases) {
     Strings shown;
     for (const auto& raw : SplitParagraphs(text).paragraphs) shown.push_back(ParseParagraph(raw));
@@ -135,7 +149,8 @@ TEST_F(TabTexts, CardContactsAreEachLinkedOnce) {
       {"Text 4135550100@sms.example", {"mailto:4135550100@sms.example"}},
       {"ann.lee@bc.org.", {"mailto:ann.lee@bc.org"}},
       {"<a href=\"mailto:a@bc.org\">a@bc.org</a>", {"mailto:a@bc.org"}},
-      {"1-800-MUSEUMS, with 300 paintings", {"tel:1-800-MUSEUMS"}}};
+      {"1-800-MUSEUMS, with 300 paintings", {"tel:1-800-MUSEUMS"}},
+      {"Call +1 413 555 0100 or +1-413-555-0199", {"tel:+1 413 555 0100 ", "tel:+1-413-555-0199"}}};
   for (const auto& [text, targets] : cases) EXPECT_EQ(LinkTargets(ParseParagraph(text)), targets);
 }
 

@@ -36,6 +36,7 @@ struct WebServer::State {
     if (answer.before) answer.before();
     if (!answer.redirect.empty()) return response.set_redirect(answer.redirect);
     response.status = answer.status;
+    if (answer.piece > 0) return Trickle(answer, response);
     if (!answer.declared_length && !answer.hangs) return response.set_content(answer.body, kType);
     response.set_content_provider(answer.declared_length.value_or(answer.body.size() + 1), kType,
                                   [this, answer](size_t, size_t, httplib::DataSink& sink) {
@@ -43,6 +44,15 @@ struct WebServer::State {
                                     if (answer.hangs) stopping.wait(false);
                                     return false;
                                   });
+  }
+
+  static void Trickle(const Answer& answer, httplib::Response& response) {
+    response.set_content_provider(
+        answer.body.size(), kType, [answer](size_t offset, size_t, httplib::DataSink& sink) {
+          if (answer.before_piece) answer.before_piece();
+          const size_t length = std::min(answer.piece, answer.body.size() - offset);
+          return sink.write(answer.body.data() + offset, length);
+        });
   }
 
   static constexpr char kType[] = "application/octet-stream";
@@ -89,6 +99,30 @@ void WebServer::ServeInTurn(const std::string& path, std::vector<Answer> answers
 int WebServer::Requests(const std::string& target) const {
   const std::lock_guard lock(state_->mutex);
   return state_->requests[target];
+}
+
+struct Trickle::State {
+  std::mutex mutex;
+  std::condition_variable changed;
+  int allowed = 0;
+};
+
+Trickle::Trickle() : state_(std::make_shared<State>()) {}
+
+std::function<void()> Trickle::Waiter() const {
+  return [state = state_] {
+    std::unique_lock lock(state->mutex);
+    state->changed.wait(lock, [&] { return state->allowed > 0; });
+    --state->allowed;
+  };
+}
+
+void Trickle::Let(int pieces) {
+  {
+    const std::lock_guard lock(state_->mutex);
+    state_->allowed = std::min<int64_t>(int64_t{state_->allowed} + pieces, 1 << 30);
+  }
+  state_->changed.notify_all();
 }
 
 }  // namespace support

@@ -23,6 +23,9 @@ class WebServer {
     bool hangs = false;
     // Runs on the server's thread before the answer is sent.
     std::function<void()> before;
+    // With a size, the body goes in pieces of it, each after `before_piece` has returned.
+    size_t piece = 0;
+    std::function<void()> before_piece;
   };
 
   explicit WebServer(Security security = Security::kPlain);
@@ -56,6 +59,21 @@ class AnswerHold {
   std::promise<void> release_;
   std::shared_future<void> released_ = release_.get_future().share();
   bool done_ = false;
+};
+
+// Lets the pieces of a slow answer through one at a time, as a test asks; all of them once it ends.
+class Trickle {
+ public:
+  Trickle();
+  ~Trickle() { Open(); }
+  // For an answer's `before_piece`.
+  std::function<void()> Waiter() const;
+  void Let(int pieces);
+  void Open() { Let(1 << 30); }
+
+ private:
+  struct State;
+  std::shared_ptr<State> state_;
 };
 
 }  // namespace support

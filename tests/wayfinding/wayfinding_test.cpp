@@ -42,6 +42,13 @@ struct Wayfinding : support::MapTest {
     routes().Floor = floor;
     routes().UpdateNavigation();
   }
+  // Clockwise from north, as the compass gives it.
+  static float Bearing(Vec3 from, Vec3 to) {
+    const Vec2 start = labels().GPSFromWorldPos(from), end = labels().GPSFromWorldPos(to);
+    const float degrees = glm::degrees(
+        std::atan2((end.y - start.y) * std::cos(glm::radians(start.x)), end.x - start.x));
+    return std::fmod(degrees + 360, 360.0f);
+  }
   static PoiPtr PoiOn(int floor) {
     const auto pois = MobileMapInterface::Instance->GetAllPOIs();
     return *std::ranges::find(pois, floor, &QvxPointOfInterest::FloorNumber);
@@ -58,17 +65,20 @@ struct Wayfinding : support::MapTest {
   std::vector<std::string> said;
 };
 
-TEST_F(Wayfinding, ReachesEveryIndoorArtworkWithoutCrossingAWall) {
+TEST_F(Wayfinding, OffersToReachExactlyTheArtworksThatItReachesWithoutCrossingAWall) {
   ShowFloor(kNoFloor);
-  int reached = 0;
+  int reached = 0, unreached = 0;
   for (const PoiPtr& poi : MobileMapInterface::Instance->GetAllPOIs()) {
-    if (!poi->floor) continue;
     routes().NavigateToPoint(poi);
     const Route& route = routes().currentPath;
-    ASSERT_GE(route.size(), 2u) << poi->id;
-    EXPECT_EQ(route.back().floor, poi->FloorNumber());
     const Vec3 goal = labels().plotGPSPoint(poi->point->latitude, poi->point->longitude, true);
-    EXPECT_LT(glm::length((route.back().position - goal) * Vec3(1, 0, 1)), 4) << poi->id;
+    const bool arrives = route.size() >= 2 && route.back().floor == poi->FloorNumber() &&
+                         glm::length((route.back().position - goal) * Vec3(1, 0, 1)) < 4;
+    EXPECT_EQ(WayfindingLogic::CanReach(*poi), arrives) << poi->id;
+    if (!arrives) {
+      ++unreached;
+      continue;
+    }
     for (size_t i = 1; i < route.size(); ++i) {
       if (route[i].floor != route[i - 1].floor) continue;
       const Vec3 leg = route[i].position - route[i - 1].position;
@@ -79,6 +89,8 @@ TEST_F(Wayfinding, ReachesEveryIndoorArtworkWithoutCrossingAWall) {
     ++reached;
   }
   EXPECT_GE(reached, 40);
+  // The grounds' works.
+  EXPECT_GE(unreached, 3);
 }
 
 TEST_F(Wayfinding, NamesTheFloorsAndTheLinksThatItReallyTakes) {
@@ -128,9 +140,11 @@ TEST_F(LiftOnly, KeepsTheRideWhileTheReadingsNameAFloorItPassesUntilTheyNameItsE
     return EnteredAt(point.type).has_value();
   });
   ASSERT_NE(end, ride.end());
+  Read(shaft->position, shaft->floor);
   const size_t announced = said.size();
   for (auto on_the_way = shaft; on_the_way != end; ++on_the_way) {
     Read(on_the_way->position, on_the_way->floor);
+    EXPECT_EQ(said.back(), "Take the elevator to the Second Floor") << on_the_way->floor;
     EXPECT_EQ(said.size(), announced) << on_the_way->floor;
     EXPECT_EQ(routes().currentPath.size(), ride.size()) << on_the_way->floor;
   }
@@ -144,10 +158,7 @@ TEST_F(Wayfinding, TheFacingHintIsTrueAtEveryHeading) {
     routes().NavigateToPoint(PoiOn(floor));
     // The first leg's bearing, from coordinates alone.
     const Vec3 start = routes().currentPath[0].position;
-    const Vec2 from = labels().GPSFromWorldPos(start);
-    const Vec2 to = labels().GPSFromWorldPos(start - routes().currentPath[0].direction * 1000.0f);
-    const float bearing =
-        glm::degrees(std::atan2((to.y - from.y) * std::cos(glm::radians(from.x)), to.x - from.x));
+    const float bearing = Bearing(start, start - routes().currentPath[0].direction * 1000.0f);
 
     const char* const expected[] = {"",
                                     "",
@@ -179,20 +190,65 @@ TEST_F(Wayfinding, AtTheFootOfTheStairsAnnouncesTheClimb) {
   EXPECT_THAT(said.back(), testing::EndsWith("Follow the stairs to the First Floor"));
 }
 
-TEST_F(Wayfinding, KeepsTheClimbWhileTheReadingsAreOnTheStairsUntilTheyNameTheNextFloor) {
+TEST_F(Wayfinding, OnTheStairsTheHintFollowsTheHeadingAndTheLineLeadsOnUntilTheNextFloor) {
   routes().NavigateToPoint(PoiOn(1));
   const auto foot = std::ranges::find(routes().currentPath, Enter_Stairs, &WayfindingPoint::type);
   ASSERT_NE(foot, routes().currentPath.end());
   const Vec3 bottom = foot->position, top = std::next(foot)->position;
-  const size_t announced = said.size();
-  for (const float way_up : {0.25f, 0.5f, 0.75f}) {
-    Read(Lerp(bottom, top, way_up), 0);
-    EXPECT_EQ(said.size(), announced) << way_up;
-    EXPECT_EQ(std::ranges::count(routes().currentPath, Enter_Stairs, &WayfindingPoint::type), 1);
+
+  // Up from the foot, and down from the top to the work where the route up began.
+  for (const auto& [from, to, floor, target] :
+       {std::tuple(bottom, top, 0, PoiOn(1)), std::tuple(top, bottom, 1, PoiOn(0))}) {
+    StandAt(from);
+    routes().Floor = floor;
+    device().heading = Bearing(to, from);
+    routes().NavigateToPoint(target);
+    ASSERT_THAT(said.back(), testing::StartsWith("Turn around then Follow the stairs")) << floor;
+    const std::string climb = said.back().substr(std::string("Turn around then ").size());
+
+    device().heading = Bearing(from, to);
+    for (const float along : {0.25f, 0.5f, 0.75f}) {
+      const Vec3 here = Lerp(from, to, along);
+      Read(here, floor);
+      EXPECT_EQ(said.back(), climb) << floor << " " << along;
+      EXPECT_EQ(std::ranges::count_if(
+                    routes().currentPath,
+                    [](const WayfindingPoint& point) { return EnteredAt(point.type).has_value(); }),
+                1);
+      // From the visitor on to the far end of the flight, not back to where it began.
+      Play("wait 0.1");
+      const std::vector<Vec3>& line = routes().CurrentRenderer->points;
+      ASSERT_EQ(line.size(), 2u);
+      EXPECT_LT(glm::distance(Vec2(line[0].x, line[0].z), Vec2(here.x, here.z)), 0.5f);
+      EXPECT_LT(glm::distance(Vec2(line[1].x, line[1].z), Vec2(to.x, to.z)), 0.5f);
+    }
+    device().heading = Bearing(to, from);
+    Read(Lerp(from, to, 0.75f), floor);
+    EXPECT_EQ(said.back(), "Turn around then " + climb) << floor;
+
+    Read(to, 1 - floor);
+    EXPECT_EQ(routes().currentPath[0].floor, 1 - floor);
+    EXPECT_FALSE(said.back().ends_with(climb));
   }
-  Read(top, 1);
+}
+
+TEST_F(Wayfinding, OutdoorsSaysOnlyWhereTheRouteEndsAndRenewsItWhereverTheVisitorComesIn) {
+  const PoiPtr upstairs = PoiOn(1);
+  routes().NavigateToPoint(upstairs);
+  const Vec3 door = routes().lastPos;
+  const std::string arrival = "Arrive at " + upstairs->FirstTitle() + " on the First Floor";
+  for (const float east : {0.0f, 0.00005f}) {
+    Read(labels().plotGPSPoint(42.44991f, -73.25049f + east, true), kNoFloor);
+    EXPECT_EQ(said.back(), arrival);
+  }
+  EXPECT_EQ(std::ranges::count(said, arrival), 1);
+
+  // Back in where they went out, nearer than a step that would renew it.
+  const size_t announced = said.size();
+  Read(door, 0);
   ASSERT_GT(said.size(), announced);
-  EXPECT_EQ(routes().currentPath[0].floor, 1);
+  EXPECT_NE(said.back(), arrival);
+  EXPECT_EQ(routes().currentPath[0].floor, 0);
 }
 
 TEST_F(Wayfinding, ReroutesAfterThreeUnitsAndGivesTheLabelsBackAtTheEnd) {

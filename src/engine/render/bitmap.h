@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -30,8 +31,10 @@ struct Bitmap {
 // above it: the next level of a mipmap chain.
 Bitmap HalfSize(const Bitmap& bitmap);
 
-// PNG or JPEG. None for anything else, for damaged data and for an absurd declared size.
-std::optional<Bitmap> DecodePicture(std::string_view bytes);
+// PNG or JPEG, CMYK and YCCK ones in their true colours; one larger than a phone can draw is
+// halved until it fits. None for anything else, for damaged data and for a size too large to read,
+// with the cause in `refusal`.
+std::optional<Bitmap> DecodePicture(std::string_view bytes, std::string* refusal = nullptr);
 bool SavePng(const Bitmap& bitmap, const std::filesystem::path& file);
 
 }  // namespace engine

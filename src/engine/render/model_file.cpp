@@ -71,7 +71,8 @@ class Importer {
     std::vector<std::future<std::optional<Bitmap>>> jobs;
     for (const auto& image : model_.images) {
       Expect(image.bufferView >= 0, "picture \"{}\" is not embedded", image.name);
-      jobs.push_back(std::async(DecodePicture, gltf::BytesOfView(model_, image.bufferView)));
+      jobs.push_back(std::async([](std::string_view bytes) { return DecodePicture(bytes); },
+                                gltf::BytesOfView(model_, image.bufferView)));
     }
     for (auto& job : jobs) {
       auto bitmap = job.get();

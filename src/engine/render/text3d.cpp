@@ -7,10 +7,11 @@ namespace engine {
 namespace {
 
 constexpr float kPixelSize = 40;
+// Around the text, in raster pixels.
+const Vec2 kPlatePadding = glm::round(Vec2(0.5f, 0.16f) * kPixelSize);
 
 Bitmap OnPlate(const Bitmap& text, Color plate, Color ink) {
-  const Vec2 padding = Vec2(0.5f, 0.16f) * kPixelSize;
-  const Vec2 size = Vec2(text.width, text.height) + 2.0f * glm::round(padding);
+  const Vec2 size = Vec2(text.width, text.height) + 2.0f * kPlatePadding;
   Sketch sketch(size, plate);
   sketch.RoundedBox(size / 2.0f, size / 2.0f - 2.0f, size.y, plate);
   sketch.Stamp(text, size / 2.0f, ink);
@@ -30,8 +31,9 @@ void Text3D::SetText(std::string text) {
 }
 
 Bounds Text3D::LocalBounds() const {
-  const Vec3 half(MeasureText(text_, face_, size_) / 2.0f, 0);
-  return {-half, half};
+  Vec2 half = MeasureText(text_, face_, size_) / 2.0f;
+  if (plate_) half += kPlatePadding * size_ / kPixelSize;
+  return {Vec3(-half, 0), Vec3(half, 0)};
 }
 
 Mat4 Text3D::PrepareFor(const Camera&) {

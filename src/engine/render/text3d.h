@@ -17,6 +17,7 @@ class Text3D : public Drawable {
   // Draws the text in `ink` on a rounded plate instead.
   void SetPlate(Color plate, Color ink) { plate_ = {plate, ink}; }
 
+  // With the plate, if it has one.
   Bounds LocalBounds() const override;
   Mat4 PrepareFor(const Camera& camera) override;
 

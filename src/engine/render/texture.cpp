@@ -26,8 +26,8 @@ TexturePtr Texture::Filled(int width, int height, Color color) {
   return From(Bitmap(width, height, color));
 }
 
-TexturePtr Texture::Decode(std::string_view bytes) {
-  auto bitmap = DecodePicture(bytes);
+TexturePtr Texture::Decode(std::string_view bytes, std::string* refusal) {
+  auto bitmap = DecodePicture(bytes, refusal);
   return bitmap ? From(std::move(*bitmap)) : nullptr;
 }
 

@@ -25,8 +25,8 @@ class Texture {
 
   static TexturePtr From(Bitmap bitmap);
   static TexturePtr Filled(int width, int height, Color color);
-  // None when DecodePicture refuses the bytes.
-  static TexturePtr Decode(std::string_view bytes);
+  // None when DecodePicture refuses the bytes, with the cause in `refusal`.
+  static TexturePtr Decode(std::string_view bytes, std::string* refusal = nullptr);
   static const TexturePtr& White();
   static int live_count();
 

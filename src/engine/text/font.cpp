@@ -22,8 +22,20 @@ constexpr std::array kFontFiles = {
     "opentype/inter/Inter-BoldItalic.otf",
     "truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf",
 };
+// For what the text faces lack, tried in turn: Chinese, Japanese and Korean, then emoji and
+// other symbols. The first two are for the heavy faces.
+constexpr std::array kFallbackFiles = {
+    "opentype/noto/NotoSansCJK-Regular.ttc",
+    "opentype/noto/NotoSansCJK-Bold.ttc",
+    "truetype/ancient-scripts/Symbola_hint.ttf",
+};
+constexpr size_t kCjk = 0, kCjkBold = 1, kSymbols = 2;
 constexpr std::string_view kFontFolder = "/usr/share/fonts";
 constexpr float kFreeTypeUnitsPerPixel = 64;
+// A shaped glyph's id carries the font of the chain that drew it, the face's own being 0, in its
+// top byte.
+constexpr int kFallbackShift = 24;
+constexpr uint32_t kGlyphBits = (1u << kFallbackShift) - 1;
 
 template <class T, auto release>
 using Owned = std::unique_ptr<T, std::integral_constant<decltype(release), release>>;
@@ -45,27 +57,101 @@ class FontLibrary {
 
   const Font& Get(FontFace face) {
     Font& font = fonts_[static_cast<size_t>(face)];
-    if (font.outlines) return font;
-    const auto path = fmt::format("{}/{}", kFontFolder, kFontFiles[static_cast<size_t>(face)]);
-    FT_Face outlines = nullptr;
-    if (FT_New_Face(library_.get(), path.c_str(), 0, &outlines)) {
-      throw std::runtime_error("cannot read the font " + path);
+    if (!font.outlines && !Open(kFontFiles[static_cast<size_t>(face)], font)) {
+      throw std::runtime_error(fmt::format("cannot read the font {}/{}", kFontFolder,
+                                           kFontFiles[static_cast<size_t>(face)]));
     }
-    font.outlines.reset(outlines);
-    const Owned<hb_blob_t, hb_blob_destroy> file(hb_blob_create_from_file(path.c_str()));
-    const Owned<hb_face_t, hb_face_destroy> tables(hb_face_create(file.get(), 0));
-    font.shaper.reset(hb_font_create(tables.get()));
     return font;
   }
 
+  // `face`, then the fonts that stand in where it has no glyph, best first. One whose file is
+  // missing is left out.
+  const std::vector<const Font*>& Chain(FontFace face) {
+    std::vector<const Font*>& chain = chains_[static_cast<size_t>(face)];
+    if (!chain.empty()) return chain;
+    chain.push_back(&Get(face));
+    if (face == FontFace::kIcons) return chain;
+    const bool heavy =
+        face == FontFace::kSemiBold || face == FontFace::kBold || face == FontFace::kBoldItalic;
+    for (const size_t file : {heavy ? kCjkBold : kCjk, kSymbols}) {
+      Font& font = fallbacks_[file];
+      if (font.outlines || Open(kFallbackFiles[file], font)) chain.push_back(&font);
+    }
+    return chain;
+  }
+
  private:
+  bool Open(std::string_view file, Font& font) {
+    const auto path = fmt::format("{}/{}", kFontFolder, file);
+    FT_Face outlines = nullptr;
+    if (FT_New_Face(library_.get(), path.c_str(), 0, &outlines)) return false;
+    font.outlines.reset(outlines);
+    const Owned<hb_blob_t, hb_blob_destroy> blob(hb_blob_create_from_file(path.c_str()));
+    const Owned<hb_face_t, hb_face_destroy> tables(hb_face_create(blob.get(), 0));
+    font.shaper.reset(hb_font_create(tables.get()));
+    return true;
+  }
+
   Owned<FT_LibraryRec_, FT_Done_FreeType> library_;
   std::array<Font, kFontFiles.size()> fonts_;
+  std::array<Font, kFallbackFiles.size()> fallbacks_;
+  std::array<std::vector<const Font*>, kFontFiles.size()> chains_;
 };
 
-const Font& FontOf(FontFace face) {
+FontLibrary& Library() {
   static FontLibrary library;
-  return library.Get(face);
+  return library;
+}
+
+// The font that a shaped glyph's id names, and the glyph's id in it.
+std::pair<const Font*, uint32_t> FontOfGlyph(FontFace face, uint32_t id) {
+  const std::vector<const Font*>& chain = Library().Chain(face);
+  const uint32_t level = id >> kFallbackShift;
+  if (level >= chain.size()) return {nullptr, 0};
+  return {chain[level], id & kGlyphBits};
+}
+
+// Shapes the bytes [begin, end) of `text`, with the rest as context; clusters count from the start
+// of `text`.
+std::vector<ShapedGlyph> ShapeWith(const Font& font, uint32_t fallback, std::string_view text,
+                                   size_t begin, size_t end) {
+  const Owned<hb_buffer_t, hb_buffer_destroy> buffer(hb_buffer_create());
+  hb_buffer_add_utf8(buffer.get(), text.data(), static_cast<int>(text.size()),
+                     static_cast<unsigned>(begin), static_cast<int>(end - begin));
+  hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
+  hb_buffer_guess_segment_properties(buffer.get());
+  hb_shape(font.shaper.get(), buffer.get(), nullptr, 0);
+
+  unsigned count = 0;
+  const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
+  const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
+  const float em = font.outlines->units_per_EM;
+  std::vector<ShapedGlyph> glyphs(count);
+  for (unsigned i = 0; i < count; ++i) {
+    const uint32_t id =
+        infos[i].codepoint == 0 ? 0 : infos[i].codepoint | fallback << kFallbackShift;
+    glyphs[i] = {id, infos[i].cluster, places[i].x_advance / em,
+                 Vec2(places[i].x_offset, places[i].y_offset) / em};
+  }
+  return glyphs;
+}
+
+// Each stretch of characters that a font lacks goes to the next font of the chain; what the last
+// lacks stays as its missing glyphs.
+void ShapeRange(std::vector<ShapedGlyph>& shaped, std::string_view text, size_t begin, size_t end,
+                const std::vector<const Font*>& chain, uint32_t level) {
+  const std::vector<ShapedGlyph> glyphs = ShapeWith(*chain[level], level, text, begin, end);
+  for (size_t i = 0; i < glyphs.size();) {
+    size_t next = i;
+    while (next < glyphs.size() && (glyphs[next].id == 0) == (glyphs[i].id == 0)) ++next;
+    const size_t stretch_end = next < glyphs.size() ? glyphs[next].cluster : end;
+    if (glyphs[i].id != 0 || level + 1 == chain.size() || stretch_end <= glyphs[i].cluster) {
+      shaped.insert(shaped.end(), glyphs.begin() + i, glyphs.begin() + next);
+    } else {
+      ShapeRange(shaped, text, glyphs[i].cluster, stretch_end, chain, level + 1);
+    }
+    i = next;
+  }
 }
 
 }  // namespace
@@ -80,31 +166,19 @@ FontFace Emphasized(FontFace face, bool bold, bool italic) {
 }
 
 std::vector<ShapedGlyph> Shape(std::string_view text, FontFace face) {
-  const Font& font = FontOf(face);
-  const Owned<hb_buffer_t, hb_buffer_destroy> buffer(hb_buffer_create());
-  hb_buffer_add_utf8(buffer.get(), text.data(), static_cast<int>(text.size()), 0, -1);
-  hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
-  hb_buffer_guess_segment_properties(buffer.get());
-  hb_shape(font.shaper.get(), buffer.get(), nullptr, 0);
-
-  unsigned count = 0;
-  const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
-  const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
-  const float em = font.outlines->units_per_EM;
-  std::vector<ShapedGlyph> glyphs(count);
-  for (unsigned i = 0; i < count; ++i) {
-    glyphs[i] = {infos[i].codepoint, infos[i].cluster, places[i].x_advance / em,
-                 Vec2(places[i].x_offset, places[i].y_offset) / em};
-  }
+  std::vector<ShapedGlyph> glyphs;
+  ShapeRange(glyphs, text, 0, text.size(), Library().Chain(face), 0);
   return glyphs;
 }
 
 GlyphBitmap RasterizeGlyph(FontFace face, uint32_t id, float pixel_size, float shift) {
-  FT_Face outlines = FontOf(face).outlines.get();
+  const auto [font, glyph_id] = FontOfGlyph(face, id);
+  if (!font) return {};
+  FT_Face outlines = font->outlines.get();
   FT_Vector pen{std::lround(shift * kFreeTypeUnitsPerPixel), 0};
   FT_Set_Transform(outlines, nullptr, &pen);
   if (FT_Set_Char_Size(outlines, 0, std::lround(pixel_size * kFreeTypeUnitsPerPixel), 0, 0) ||
-      FT_Load_Glyph(outlines, id, FT_LOAD_RENDER | FT_LOAD_NO_HINTING)) {
+      FT_Load_Glyph(outlines, glyph_id, FT_LOAD_RENDER | FT_LOAD_NO_HINTING)) {
     return {};
   }
   const FT_Bitmap& drawn = outlines->glyph->bitmap;

@@ -92,9 +92,14 @@ StyledText ParseMarkup(std::string_view markup) {
   const std::string source = WellFormed(markup);
   MarkupReader reader;
   for (size_t at = 0; at < source.size();) {
-    if (const auto tag = ReadTag(std::string_view(source).substr(at))) {
+    const std::string_view rest = std::string_view(source).substr(at);
+    if (const auto tag = ReadTag(rest)) {
       reader.Apply(*tag);
       at += tag->length;
+    } else if (rest.starts_with("&lt;") || rest.starts_with("&gt;")) {
+      // Written so that they start no tag.
+      reader.Append(rest[1] == 'l' ? '<' : '>');
+      at += std::size("&lt;") - 1;
     } else {
       reader.Append(source[at++]);
     }

@@ -26,7 +26,7 @@ struct StyledText {
 };
 
 // Reads <b>, <i> (also <strong>, <em>), <br>, <color=…> and <link=…>; they need not be closed.
-// Other tags are dropped, and a "<" that starts no tag stays.
+// Other tags are dropped, and a "<" that starts no tag stays. "&lt;" and "&gt;" show as "<", ">".
 StyledText ParseMarkup(std::string_view markup);
 
 // The text as it stands, tags and all.

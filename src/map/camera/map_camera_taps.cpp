@@ -1,6 +1,7 @@
 #include "engine/input/gestures.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/drawable.h"
 #include "map/camera/map_camera.h"
 #include "map/explore_logic.h"
 #include "map/floors/floor_manager.h"
@@ -15,10 +16,49 @@ namespace {
 constexpr std::chrono::milliseconds kQuietAfterTwist{300};
 constexpr Seconds kIsolationTime = 1;
 constexpr Seconds kScrollTime = 0.5f;
+// A picture's pixel less opaque than this lets a tap through to what lies behind.
+constexpr float kSeenThrough = 0.5f;
 
-// Of several objects along the ray, the one whose own position lies nearest to it.
+// The ray meets a picture that the object draws, not only the margin that makes it easier to hit.
+bool ShowsWhereHit(const RayHit& hit) {
+  const Node& object = hit.collider->node();
+  // The building lies under every label, and a tap just beside a bubble still means the bubble.
+  if (object.tag == "BuildingHitArea") return false;
+  const Drawable* picture = object.Get<Drawable>();
+  if (!picture || !picture->enabled()) return false;
+  const Bounds drawn = picture->LocalBounds();
+  const Vec3 at = object.ToLocal(hit.point);
+  if (at.x < drawn.min.x || at.x > drawn.max.x || at.y < drawn.min.y || at.y > drawn.max.y) {
+    return false;
+  }
+  // A round bubble's picture leaves its square's corners clear.
+  const TexturePtr& texture = picture->material().main_texture;
+  if (picture->surfaces.at(0).mesh != Mesh::Quad() || !texture ||
+      texture->bitmap().pixels.empty()) {
+    return true;
+  }
+  const Bitmap& pixels = texture->bitmap();
+  const int x = std::clamp(static_cast<int>((at.x + 0.5f) * pixels.width), 0, pixels.width - 1);
+  const int y = std::clamp(static_cast<int>((0.5f - at.y) * pixels.height), 0, pixels.height - 1);
+  return pixels.At(x, y).a >= kSeenThrough;
+}
+
+// A finger picks what is drawn where it touches: of the pictures there, the one drawn last, which
+// is the one in the latest queue and, within it, the nearest. Where it touches only the margins
+// around them, the object whose own position lies nearest to the ray.
 const Node* PickButton(const Ray& ray) {
   const std::vector<RayHit> hits = RaycastAll(ray, Layer("POI_Button"));
+  const RayHit* front = nullptr;
+  std::pair<int, float> front_order;
+  for (const RayHit& hit : hits) {
+    if (!ShowsWhereHit(hit)) continue;
+    const std::pair order{hit.collider->node().Require<Drawable>().material().queue(),
+                          -hit.distance};
+    if (front && order <= front_order) continue;
+    front = &hit;
+    front_order = order;
+  }
+  if (front) return &front->collider->node();
   const auto nearest = std::ranges::min_element(hits, {}, [&ray](const RayHit& hit) {
     return glm::length(glm::cross(ray.direction, hit.collider->node().position() - ray.origin));
   });

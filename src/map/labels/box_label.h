@@ -13,6 +13,8 @@ class BoxLabel : public MapLabel {
   static constexpr float FONT_CONSTANT_SCALE_FACTOR = 1.5f;
   static constexpr int EXPANDED_BUBBLE_RENDER_QUEUE = 4030;
   static constexpr int UNEXPANDED_BUBBLE_RENDER_QUEUE = 4020;
+  // Over its neighbours, which may crowd round it in a full gallery.
+  static constexpr int HIGHLIGHTED_BUBBLE_RENDER_QUEUE = 4025;
   static constexpr int LABEL_RENDER_QUEUE = 4030;
   static constexpr int LINE_RENDER_QUEUE = 4029;
   static constexpr int TEXT_RENDER_QUEUE = 4031;

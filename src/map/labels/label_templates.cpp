@@ -94,7 +94,7 @@ void AddZoneCaption(Node& label) {
   Node& caption = label.AddChild("zone_caption");
   caption.SetActive(false);
   Text3D& text = AddText(caption, "text", FontFace::kSemiBold, 7.4f, kWhite);
-  text.node().SetLocalPosition({0, -19, 0});
+  text.node().SetLocalPosition({0, -kZoneCaptionDrop, 0});
   text.SetPlate(kWhite.WithAlpha(0.94f), kInk);
   text.material().render_queue = kCaptionQueue;
 }

@@ -4,6 +4,9 @@
 
 namespace guide {
 
+// In a zone caption's own units, from its bubble's middle down to the middle of its text.
+inline constexpr float kZoneCaptionDrop = 19;
+
 // Registers the label templates and the map's materials.
 void RegisterLabelTemplates();
 

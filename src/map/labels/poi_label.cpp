@@ -112,7 +112,7 @@ void POILabel::Collapse() {
   if (shouldUseDepthBuffer) BubbleMaterial().SetFloat("_ZTest", kDepthLessOrEqual);
   SetTarget(destinationBubbleScale, 1);
   SetStickTarget(0);
-  BubbleMaterial().render_queue = UNEXPANDED_BUBBLE_RENDER_QUEUE;
+  BubbleMaterial().render_queue = FoldedQueue();
 }
 
 void POILabel::SetSelected(bool selected) {
@@ -127,7 +127,9 @@ void POILabel::CollapseTemporarily() {
 }
 
 void POILabel::SetHighlight(bool on) {
+  highlighted_ = on;
   Material& material = BubbleMaterial();
+  if (material.render_queue != EXPANDED_BUBBLE_RENDER_QUEUE) material.render_queue = FoldedQueue();
   if (material.HasProperty("_Color")) material.SetColor("_Color", HighlightColor);
   if (!material.HasProperty("_FadeAmount")) return;
   TweenValue(*this, material.fade_amount, on ? 1.0f : 0.0f, kHighlightTime, [this](float t) {

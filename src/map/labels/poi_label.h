@@ -76,10 +76,15 @@ class POILabel : public BoxLabel {
 
  private:
   Material& BubbleMaterial() const { return poiBubble->Require<Drawable>().material(); }
+  int FoldedQueue() const {
+    return highlighted_ ? HIGHLIGHTED_BUBBLE_RENDER_QUEUE : UNEXPANDED_BUBBLE_RENDER_QUEUE;
+  }
   Vec3 RestPosition() const;
   Tween FlyTo(Vec3 position);
   void SetPartsActive(bool active);
   void FadeIcon(float from, float to);
+
+  bool highlighted_ = false;
 };
 
 }  // namespace guide

@@ -1,7 +1,11 @@
 #include "map/labels/zone_label.h"
 
+#include "engine/render/camera.h"
+#include "engine/render/text3d.h"
 #include "engine/scene/resources.h"
 #include "map/explore_logic.h"
+#include "map/labels/label_room.h"
+#include "map/labels/label_templates.h"
 #include "map/labels/poi_label.h"
 #include "map/poi_manager.h"
 #include "screens/nearby/zone_carousel.h"
@@ -12,6 +16,8 @@ namespace {
 
 // The plus on the bubble becomes a cross.
 constexpr float kOpenTurn = 135;
+// In the caption's units, from the bubble's middle to its edge.
+constexpr float kBubbleReach = 14;
 
 }  // namespace
 
@@ -108,11 +114,73 @@ void ZoneLabel::AnimateOut() {
   activated = false;
 }
 
+Box2 ZoneLabel::FullSizeOnScreen(const Node& part, Bounds local, float size) const {
+  const Camera& camera = *Camera::Main();
+  const Vec3 right = mainCam->right() * size, up = mainCam->up() * size;
+  Box2 box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  for (const float x : {local.min.x, local.max.x}) {
+    for (const float y : {local.min.y, local.max.y}) {
+      const Vec2 at = camera.WorldToScreenPoint(part.position() + right * x + up * y);
+      box = {glm::min(box.min, at), glm::max(box.max, at)};
+    }
+  }
+  return box;
+}
+
+void ZoneLabel::MakeRoom() {
+  if (destinationBubbleScale <= 0 || activated || !Camera::Main()) return;
+  const LabelObstacles& obstacles = ObstaclesOnScreen();
+  const float size = destinationBubbleScale * currentScreenSpaceScaleFactor.x;
+  const Box2 bubble =
+      FullSizeOnScreen(*zoneBubble, {Vec3(-0.5f), Vec3(0.5f)}, BUBBLE_CONSTANT_SCALE_FACTOR * size);
+  Node& text = caption_->GetInChildren<Text3D>()->node();
+  const Bounds extent = text.Require<Text3D>().LocalBounds();
+  // Below the bubble first, then above it, then beside it.
+  const float aside = kBubbleReach + extent.size().x / 2;
+  const Vec3 places[] = {
+      {0, -kZoneCaptionDrop, 0}, {0, kZoneCaptionDrop, 0}, {aside, 0, 0}, {-aside, 0, 0}};
+  const auto box_at = [&](Vec3 place) {
+    return FullSizeOnScreen(*caption_, {extent.min + place, extent.max + place}, size);
+  };
+  // Of the other galleries' labels it keeps clear of every bubble, and of the captions of those
+  // before it, which have the first choice.
+  std::vector<Box2> labels;
+  bool earlier = true;
+  for (const LabelObstacles::Gallery& other : obstacles.galleries) {
+    if (other.label == this) {
+      earlier = false;
+      continue;
+    }
+    if (other.bubble) labels.push_back(*other.bubble);
+    if (earlier && other.caption) labels.push_back(*other.caption);
+  }
+  const auto clear = [&](Vec3 place) {
+    const Box2 box = box_at(place);
+    return !OverlapsAny(box, obstacles.markers) && !OverlapsAny(box, obstacles.controls) &&
+           !OverlapsAny(box, labels);
+  };
+
+  under_control_ = OverlapsAny(bubble, obstacles.controls);
+  const Vec3 current = text.local_position();
+  if (!caption_hidden_ && clear(current)) return;
+  const auto free = std::ranges::find_if(places, clear);
+  // With no room anywhere the caption gives way; the bubble still names the gallery when tapped.
+  const bool hidden = free == std::end(places);
+  const Vec3 place = hidden ? places[0] : *free;
+  if (hidden == caption_hidden_ && place == current) return;
+  caption_hidden_ = hidden;
+  text.SetLocalPosition(place);
+  // The galleries after this one keep clear of its caption, and may now have room or lack it.
+  ForEachLabel(ExploreLogic::Instance->zoneList, [](ZoneLabel& zone) { zone.SetIdle(false); });
+}
+
 void ZoneLabel::Animate() {
   BoxLabel::Animate();
-  Approach(currentBubbleScale, destinationBubbleScale);
+  MakeRoom();
+  Approach(currentBubbleScale, under_control_ ? 0 : destinationBubbleScale);
   // The caption makes way for the artworks.
-  Approach(caption_scale_, activated ? 0 : destinationBubbleScale);
+  Approach(caption_scale_,
+           activated || under_control_ || caption_hidden_ ? 0 : destinationBubbleScale);
   rotationTimer += Time::Delta();
   if (rotationTimer * TAP_ROTATION_SPEED < 1) StayAwake();
   const float turned = Clamp01(rotationTimer * TAP_ROTATION_SPEED) * kOpenTurn;

@@ -63,9 +63,16 @@ class ZoneLabel : public BoxLabel {
  private:
   Material& BubbleMaterial() const { return zoneBubble->Require<Drawable>().material(); }
   void BeginTurn();
+  // Where a part, turned to the camera, would cover the screen at its full size.
+  Box2 FullSizeOnScreen(const Node& part, Bounds local, float size) const;
+  // Keeps the label from under the map's buttons, and its caption from under the markers: the
+  // caption moves round its bubble to where there is room.
+  void MakeRoom();
 
   Handle<Node> caption_;
   float caption_scale_ = 0;
+  bool under_control_ = false;
+  bool caption_hidden_ = false;
 };
 
 }  // namespace guide

@@ -9,7 +9,7 @@ namespace guide {
 namespace {
 
 constexpr char kVenueTimeZone[] = "America/New_York";
-constexpr float kCent = 0.01f;
+constexpr double kCent = 0.01;
 
 // Bold and italics go in square brackets while the other tags are removed.
 constexpr Replacement kBeforeStripping[] = {
@@ -30,17 +30,17 @@ std::string ParseAndFormatTime(std::string_view start_time) {
   return at_venue ? *at_venue : FormatShortTime(*time);
 }
 
-std::string ParseCost(float Cost) {
-  if (Cost < kCent) return "Free";
-  return fmt::format("${:.2f}", std::nearbyint(Cost * 100) / 100.0);
+std::string ParseCost(double Cost) {
+  if (!(Cost >= kCent)) return "Free";
+  return fmt::format("${:.2f}", std::nearbyint(Cost * 100) / 100);
 }
 
 std::string ParseDescription(std::string_view In) {
   static const Pattern kClosingTag("</(.+?)>"), kTag("<(.+?)>");
-  std::string text = ReplaceInTurn(In, kBeforeStripping);
+  std::string text = ReplaceInTurn(BreakListItems(In), kBeforeStripping);
   text = kTag.ReplaceAll(kClosingTag.ReplaceAll(text, ""), "");
   text = ReplaceInTurn(text, kAfterStripping);
-  return DropNumericEntities(ReplaceInTurn(text, kKnownEntities));
+  return DecodeTextEntities(ReplaceInTurn(text, kKnownEntities));
 }
 
 }  // namespace guide

@@ -16,8 +16,11 @@ void UIInfoPageEntry::OnPointerClick(std::string target) {
 
 void UIInfoPageEntry::OnLinkClicked(std::string _LinkTarget) {
   static const Pattern kNotADigit(R"(\D)");
-  if (_LinkTarget.starts_with("tel:"))
-    _LinkTarget = "tel:" + kNotADigit.ReplaceAll(_LinkTarget, "");
+  // An international number keeps its "+".
+  if (_LinkTarget.starts_with("tel:")) {
+    const bool international = _LinkTarget.starts_with("tel:+");
+    _LinkTarget = (international ? "tel:+" : "tel:") + kNotADigit.ReplaceAll(_LinkTarget, "");
+  }
   Log("LinkTarget::{}", _LinkTarget);
   OpenLink(_LinkTarget);
 }

@@ -35,7 +35,7 @@ std::string ColoredLink(std::string_view scheme, std::string_view text) {
 
 std::string LinkPhoneNumbers(std::string_view text, bool& found) {
   static const Pattern kNumber(
-      R"(1?(?:[.\s-]?[2-9]\d{2}[.\s-]?|\s?\([2-9]\d{2}\)\s?))"
+      R"((?:\+\s?)?1?(?:[.\s-]?[2-9]\d{2}[.\s-]?|\s?\([2-9]\d{2}\)\s?))"
       R"((?:[1-9]\d{2}[.\s-]?\d{4}\s?)"
       R"((?:\s?([xX]|[eE][xX]|[eE][xX]\.|[eE][xX][tT]|[eE][xX][tT]\.)\s?\d{3,4})?|[a-zA-Z]{7}))");
   // "800-MUSEUMS" is a number, but "300 paintings" is not.
@@ -93,8 +93,9 @@ CardBody SplitParagraphs(std::string_view text) {
 
 std::string ParseParagraph(std::string_view paragraph) {
   Log("In::{}", paragraph);
-  const std::string text = ReplaceInTurn(ReplaceInTurn(paragraph, kTags), kKnownEntities);
-  return LinkContacts(ReplaceInTurn(text, kLastSteps));
+  const std::string text =
+      ReplaceInTurn(ReplaceInTurn(BreakListItems(paragraph), kTags), kKnownEntities);
+  return LinkContacts(DecodeTextEntities(ReplaceInTurn(text, kLastSteps)));
 }
 
 }  // namespace guide

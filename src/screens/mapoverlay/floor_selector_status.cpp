@@ -43,9 +43,10 @@ void FloorSelectorStatus::FloorSelectorFloorInFocus(int floor) {
   const GuidePtr& guide = MobileMapInterface::CMS;
   if (!guide) return;
   const auto record = std::ranges::find(guide->floors, floor, &QvxFloor::afc);
-  if (record == guide->floors.end()) return;
-
   focus_ = floor;
+  // A floor that the guide does not name must not keep the last one's name.
+  if (record == guide->floors.end()) return StatusText->SetText("");
+
   says_visitor_is_here_ = IsVisitorOn(floor);
   std::string text = fmt::format(R"(<color="black">{}</color>)", ToUpper(record->Name()));
   if (says_visitor_is_here_) {

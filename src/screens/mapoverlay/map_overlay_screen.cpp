@@ -105,6 +105,14 @@ void UIMapOverlayScreen::ShowFollowing(bool following) {
   button.Find("Inactive")->Require<Image>().SetEnabled(!following);
 }
 
+float UIMapOverlayScreen::FollowMeTopWithStripOpen() const {
+  const Rect& button = FollowMeUIButton->rect();
+  const Box2 box = button.ScreenBox();
+  const float pixels_per_unit = button.height() > 0 ? box.size().y / button.height() : 1;
+  return box.max.y +
+         (ScreenFollowMeHighStateBottomOffset - button.anchored_position().y) * pixels_per_unit;
+}
+
 void UIMapOverlayScreen::POICarouselChangeState(bool open) {
   FollowMeUIButton->node().SetActive(!open);
   if (!open && CarouselOpen) NavigateMeToButton->node().SetActive(false);
@@ -113,8 +121,13 @@ void UIMapOverlayScreen::POICarouselChangeState(bool open) {
 
 void UIMapOverlayScreen::POICarouselChangePage(int page) {
   if (!CarouselOpen) return;
-  NavigateMeToButton->node().SetActive(page != UINearbyArtworkScreen::kNoPage &&
-                                       AppSpecificProperties::Instance->USE_TURNBYTURN_NAVIGATION);
+  const PoiPtr poi = page == UINearbyArtworkScreen::kNoPage
+                         ? nullptr
+                         : UINearbyArtworkScreen::Instance->GetHighlightedPointOfInterest();
+  // A button that could only ever answer that no route was found would be a dead end.
+  NavigateMeToButton->node().SetActive(poi &&
+                                       AppSpecificProperties::Instance->USE_TURNBYTURN_NAVIGATION &&
+                                       WayfindingLogic::CanReach(*poi));
 }
 
 void UIMapOverlayScreen::POINearByChangeState(bool shown) {

@@ -54,6 +54,9 @@ class UIMapOverlayScreen : public UIScreen {
   void ShowBackButton() { BackButton->node().SetActive(true); }
   void HideBackButton() { BackButton->node().SetActive(false); }
   void MoveGuiElement(Vec2 position) { FollowMeUIButton->rect().SetAnchoredPosition(position); }
+  // In screen pixels from the bottom: the follow-me button's top once it has made way for the
+  // nearby strip.
+  float FollowMeTopWithStripOpen() const;
 
   void OnAwake() override;
   void OnEnableEvent() override;

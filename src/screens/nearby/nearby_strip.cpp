@@ -32,6 +32,10 @@ constexpr char kViewedIntroKey[] = "ViewedIntroContent";
 
 constexpr void (UIArtworkNearbyScreen::*kClose)(bool) = &UIArtworkNearbyScreen::Close;
 
+bool IsRouteRunning() {
+  return WayfindingLogic::Instance && WayfindingLogic::Instance->IsInNavigationMode();
+}
+
 }  // namespace
 
 std::string NearbyTitle() {
@@ -80,7 +84,8 @@ void UIArtworkNearbyScreen::Close(ScreenTransitionType TT, Seconds Duration, Vec
 }
 
 void UIArtworkNearbyScreen::FadeIn(Seconds duration) {
-  if (dismissed_) return;
+  // The carousel closes as a route starts, and would bring the strip back under the banner.
+  if (dismissed_ || IsRouteRunning()) return;
   if (!FloorSelectorEnabled && !IsOpenOrOpening()) Manager->Open(kIndex, Fade, duration);
 }
 
@@ -137,7 +142,7 @@ void UIArtworkNearbyScreen::OnApplicationPause(bool paused) {
 void UIArtworkNearbyScreen::OnUpdate() {
   Counter += Time::Delta();
   if (Counter < WaitTime) return;
-  if (WayfindingLogic::Instance && WayfindingLogic::Instance->IsInNavigationMode()) {
+  if (IsRouteRunning()) {
     VacateAll();
     return Close(false);
   }

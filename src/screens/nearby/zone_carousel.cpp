@@ -116,6 +116,10 @@ Box2 UINearbyArtworkScreen::FreeView() const {
   if (overlay && overlay->BackButton) {
     view.max.y = Rect::Of(overlay->BackButton->node()).ScreenBox().min.y;
   }
+  // Where the follow-me button shows, it stands above the nearby strip that may open any time.
+  if (overlay && overlay->FollowMeUIButton && overlay->FollowMeUIButton->node().active_self()) {
+    view.min.y = std::max(view.min.y, overlay->FollowMeTopWithStripOpen() + bubble / 4);
+  }
   // The hint hangs below the back button whenever a floor shows, and would hide a bubble.
   if (const Handle chip = FindComponent<HintChip>()) {
     view.max.y = std::min(view.max.y, Rect::Of(chip->node()).ScreenBox().min.y);
