@@ -27,6 +27,8 @@ constexpr Seconds kMarkerShown = 2;
 constexpr Seconds kSearchTime = 8;
 constexpr Seconds kSettleTime = 3;
 constexpr Seconds kPauseAfterFollowing = 1;
+// The on-site check runs once a second, and runs the found-action of the newest search only.
+constexpr Seconds kOnSiteCheckLag = 2;
 // The map drops a move that it cannot make, so none is waited for longer than this.
 constexpr Seconds kLongestMapMove = 8;
 constexpr int kHighestFloor = 19;
@@ -137,12 +139,21 @@ void PermissionsDisplayLocationScreen::OnLocationServicesInitializationSucceeded
   Log("OnLocationServicesInitializationSucceeded");
   // The search outlasts the message below: a visitor who arrives later is still followed.
   const int pass = pass_;
-  SystemPermissionsManager::Instance->InitiateOnsiteSearch(
-      WhileAlive(this, [this, pass] { StartRoutine(FollowVisitor(pass)); }));
+  SystemPermissionsManager::Instance->InitiateOnsiteSearch(WhileAlive(this, [this, pass] {
+    found_pass_ = pass;
+    StartRoutine(FollowVisitor(pass));
+  }));
   SpinnerDialog::Instance->showDialog("Locating you");
   spinner_shown_ = true;
   After(kSearchTime, [this, pass] {
-    if (pass != pass_ || LocationServicesManager::Instance->isUserOnsite()) return;
+    if (pass != pass_) return;
+    if (LocationServicesManager::Instance->isUserOnsite()) {
+      // A search from the map's buttons may have taken over this one, and with it the hand-over.
+      After(kOnSiteCheckLag, [this, pass] {
+        if (pass == pass_ && found_pass_ != pass && !flow_ended_) Finish();
+      });
+      return;
+    }
     SpinnerDialog::Instance->closeDialog();
     spinner_shown_ = false;
     SystemDialog::Instance->showDialog("Not Onsite", "The app could not locate you onsite",
@@ -181,7 +192,10 @@ Routine PermissionsDisplayLocationScreen::FollowVisitor(int pass) {
   co_await Wait(kPauseAfterFollowing);
   // The map was handed back when the step gave up.
   if (late || pass != pass_) co_return;
+  Finish();
+}
 
+void PermissionsDisplayLocationScreen::Finish() {
   // The first content check waits for the flow, and then puts its own message in the spinner:
   // until it does, nothing else on the map shows that the app is busy.
   const bool check_takes_over = !SystemPermissionsManager::Instance->SafeToStartDL;

@@ -37,6 +37,8 @@ class PermissionsDisplayLocationScreen : public UIScreen {
  private:
   Routine Preview();
   Routine FollowVisitor(int pass);
+  // The visitor was found: the next step, or the map handed back.
+  void Finish();
   void Dismiss();
   void EndFlow();
   // Screen pixels from the lower left.
@@ -49,6 +51,8 @@ class PermissionsDisplayLocationScreen : public UIScreen {
   // The step can be walked again from the permission check dialog; each walk is a pass, and a
   // pass ends when it has handed the map back.
   int pass_ = 0;
+  // The pass whose search found the visitor last.
+  int found_pass_ = 0;
   bool flow_ended_ = false;
   bool spinner_shown_ = false;
 };

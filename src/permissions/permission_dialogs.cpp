@@ -70,6 +70,9 @@ Routine PermissionCheckDialog::StartFollowing() {
   // would take the place of the step's, and the step would never hand the map back.
   const Handle step = PermissionsDisplayLocationScreen::Instance;
   if (step && step->IsUnderWay()) co_return;
+  // The press was for the map; a visitor who has turned to another tab meanwhile keeps it.
+  const UIMapOverlayScreen& map = *UIMapOverlayScreen::Instance;
+  if (!map.FollowMeUIButton || !map.FollowMeUIButton->node().active_in_scene()) co_return;
   if (UserAnnotation::Instance) UserAnnotation::Instance->forceUpdatePos();
   UIMapOverlayScreen::Instance->OnFollowMeButtonTapped();
 }

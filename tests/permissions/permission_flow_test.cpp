@@ -122,6 +122,10 @@ const WayBackIn kWaysBackIn[] = {
                                "until AllowLocationButtonClicked\ndevice background on\nwait 3\n"
                                "device background off\nwait 1\n" +
                                kAllow},
+    // The tab brings the map's buttons back under the step, and the button's own search takes
+    // over the step's.
+    {"FollowMePressedUnderTheStep",
+     kAgain + "wait 2\ntap Maps\n" + kAllow + "tap FollowMeUIButton\nwait 6"},
 };
 
 struct LocationStepAgain : support::AppTest,

@@ -97,6 +97,17 @@ TEST_F(EventsTest, WorkCutOffByLeavingTheTabIsTakenUpAgain) {
   EXPECT_EQ(Spinners(), 0);
 }
 
+// The panel still takes taps while it fades out; a calendar opened then would stay over the map.
+TEST_F(EventsTest, TheDateButtonPressedAsTheTabGoesOpensNoCalendar) {
+  site.Serve(kEvents, {kOneEvent});
+  EnterTab();
+  Settle();
+  LeaveTab();
+  screen().DateButtonClicked();
+  Frames(60);
+  EXPECT_FALSE(FindNode("Calendar(Clone)"));
+}
+
 TEST_F(EventsTest, TheLoadingWindowStandsUntilTheDaysListHasArrived) {
   site.ServeInTurn(kEvents, {{.body = "[", .hangs = true}, {kOneEvent}});
   EnterTab();

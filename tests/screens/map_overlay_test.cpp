@@ -172,6 +172,21 @@ TEST_F(MapOverlay, ALateFoundActionLeavesWhatTheVisitorTurnedToAlone) {
   }
 }
 
+// A permission given while the check dialog shows repeats the press once the on-site check has
+// noticed it, by which time the visitor may have left the map.
+TEST_F(MapOverlay, FollowMeAfterTheCheckDialogLeavesAVisitorWhoTurnedAwayAlone) {
+  Play(R"(device location 40.7 -74 0
+          wait 2
+          tap FollowMeUIButton
+          until LocationButton
+          device permission granted
+          wait 0.4
+          tap "What To See"
+          wait 12)");
+  EXPECT_FALSE(Sees("Locating you") || Sees("Not Onsite"));
+  EXPECT_TRUE(Sees("After Dark"));
+}
+
 TEST_F(MapOverlay, TakeMeThereOffSiteStartsTheRouteWhenTheVisitorTurnsUpInTime) {
   const auto entrance = device().location;
   Play("device location 40.7 -74 0\ndevice permission granted\nwait 4");

@@ -189,6 +189,8 @@ void TodaysEventsScreen::ExhibitionItemClicked(const QvxExhibition& Ex, TextureP
 }
 
 void TodaysEventsScreen::DateButtonClicked() {
+  // The panel takes taps while it fades out, and a calendar opened then would outlive it.
+  if (!Manager->bEnabled) return;
   Log("Open Calendar");
   Calendar = Tarvelon::Calendar::QvxCalendar::CreateCalendar(
       SelectedDT, ThemeColor, kCalendarSize,
