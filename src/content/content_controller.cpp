@@ -4,6 +4,7 @@
 
 #include "content/content_store.h"
 #include "core/app_specific_properties.h"
+#include "core/guide_starter.h"
 #include "device/system_manager.h"
 #include "device/system_permissions_manager.h"
 #include "engine/net/web_request.h"
@@ -226,6 +227,10 @@ void ContentController::OfferRetry(const CheckPtr& check, const std::string& tit
   CloseSpinner();
   check->offered_retry = true;
   check->waiting = false;
+  // A later failure of the check takes the place of an earlier one, which would only mislead.
+  for (const Failure failure : kFailures) SystemDialog::Instance->Supersede(FailureTitle(failure));
+  SystemDialog::Instance->Supersede(kNoSpaceTitle);
+  SystemDialog::Instance->Supersede(kNoGuideTitle);
   // The check's callbacks are already tied to their context. A download that advances again is
   // kept: starting it over would throw away what came.
   const Action retry = WhileAlive(this, [this, check] {

@@ -113,6 +113,10 @@ class ContentController : public Component {
     kDownloadNotStarted = 4,
     kUnpackFailed = 5,
   };
+  static constexpr Failure kFailures[] = {Failure::kNoAnswer, Failure::kGuideUnreachable,
+                                          Failure::kDownloadFailed, Failure::kDownloadNotStarted,
+                                          Failure::kUnpackFailed};
+  static constexpr char kNoSpaceTitle[] = "Not Enough Space";
 
   template <class Callback>
   static Callback ForContext(Component* context, Callback callback) {

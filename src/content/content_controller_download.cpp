@@ -178,7 +178,7 @@ void ContentController::RefuseForSpace(const CheckPtr& check, int megabytes) {
   Log("Not enough disk space: the package at {} needs {} MB", *curentContntVersion->endpoint,
       megabytes);
   EndProgress(check);
-  OfferRetry(check, "Not Enough Space",
+  OfferRetry(check, kNoSpaceTitle,
              fmt::format("To continue ensure you have atleast {} mb of free space and try again",
                          kSpaceAskedPerMegabyte * megabytes));
 }

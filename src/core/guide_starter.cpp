@@ -8,12 +8,6 @@
 #include "ui/dialogs.h"
 
 namespace guide {
-namespace {
-
-const std::string kNoGuideTitle = "Network Error";
-
-}  // namespace
-
 void ShowContentProgress(bool isDone, float progress, const std::string& status) {
   UIMapOverlayScreen* overlay = UIMapOverlayScreen::Instance;
   if (!overlay) return;

@@ -8,6 +8,9 @@ class FullscreenLayer;
 
 namespace guide {
 
+// The start-up's message when a content check ends without a guide.
+inline constexpr char kNoGuideTitle[] = "Network Error";
+
 // Shows the content check's progress on the map overlay, if there is one.
 void ShowContentProgress(bool isDone, float progress, const std::string& status);
 

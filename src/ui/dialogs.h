@@ -17,14 +17,32 @@ class SystemDialog : public UIScreen {
   Handle<Text> TitleText_t, DescriptionText_t, CloseText_t;
   Action CloseAction;
 
+  // A message that is up waits under a newer one, and shows again when that is answered, so that
+  // no answer that it offers is lost.
   void showDialog(std::string title, std::string description, std::string closeTitle,
                   Action closeAction = nullptr);
   void closeDialog();
-  // Closes it without its action, if it still shows the message of that title.
+  // Closes it without its action, if it still shows the message of that title; a waiting message
+  // of that title is dropped.
   void Dismiss(std::string_view title);
+  // A newer message takes the place of the message of that title rather than covering it.
+  void Supersede(std::string_view title);
 
   void SetThemeColor(Color C) override { CloseText_t->color = C; }
   void OnAwake() override;
+
+ private:
+  struct Message {
+    std::string title, description, close_title;
+    Action action;
+  };
+
+  void Show(Message message);
+  void ShowWaiting();
+
+  // Covered by newer messages, the newest last.
+  std::vector<Message> waiting_;
+  bool superseded_ = false;
 };
 
 // The modal busy indicator with a message.

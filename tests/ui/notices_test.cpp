@@ -34,6 +34,46 @@ TEST_F(Notices, MessageRunsItsActionOnceAndALaterOneForgetsIt) {
   EXPECT_EQ(retries, 1);
 }
 
+// As a retry does that fails at once: what its action shows stays.
+TEST_F(Notices, AMessageShownByTheCloseActionStaysOpen) {
+  int retries = 0;
+  const auto retry = [&] {
+    ++retries;
+    SystemDialog::Instance->showDialog("Failed again", "", "Try Again", [] {});
+  };
+  SystemDialog::Instance->showDialog("Failed", "", "Try Again", retry);
+  Pass(0.3f);
+  Tap("Try Again");
+  Pass(0.3f);
+  EXPECT_EQ(retries, 1);
+  EXPECT_THAT(Texts(), ElementsAre("Failed again", "Try Again"));
+}
+
+// A retry covered by another message is not lost; one that is no longer wanted goes unseen.
+TEST_F(Notices, AMessageCoveredByANewerOneComesBackWhenThatIsAnswered) {
+  int retries = 0;
+  SystemDialog::Instance->showDialog("Failed", "", "Try Again", [&] { ++retries; });
+  SystemDialog::Instance->showDialog("Not Onsite", "", "Close");
+  Pass(0.3f);
+  EXPECT_THAT(Texts(), ElementsAre("Not Onsite", "Close"));
+  Tap("Close");
+  Pass(0.3f);
+  EXPECT_THAT(Texts(), ElementsAre("Failed", "Try Again"));
+  Tap("Try Again");
+  Pass(0.3f);
+  EXPECT_THAT(Texts(), IsEmpty());
+  EXPECT_EQ(retries, 1);
+
+  SystemDialog::Instance->showDialog("Failed", "", "Try Again", [&] { ++retries; });
+  SystemDialog::Instance->showDialog("Not Onsite", "", "Close");
+  SystemDialog::Instance->Dismiss("Failed");
+  Pass(0.3f);
+  Tap("Close");
+  Pass(0.3f);
+  EXPECT_THAT(Texts(), IsEmpty());
+  EXPECT_EQ(retries, 1);
+}
+
 TEST_F(Notices, ClosedSpinnerDoesNotFlashWhenClosedAgain) {
   SpinnerDialog::Instance->showDialog("Locating you");
   Pass(0.3f);
