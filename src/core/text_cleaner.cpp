@@ -1,5 +1,10 @@
 #include "core/text_cleaner.h"
 
+#include <fmt/format.h>
+
+#include <optional>
+#include <vector>
+
 #include "engine/text/entities.h"
 #include "engine/text/pattern.h"
 #include "engine/text/strings.h"
@@ -26,10 +31,37 @@ std::string ReplaceInTurn(std::string_view text, std::span<const Replacement> st
 }
 
 std::string BreakListItems(std::string_view text) {
-  static const engine::Pattern kItem(R"(\s*<li\b[^<>]*>\s*)"), kItemEnd(R"(\s*</li\s*>)");
-  static const engine::Pattern kListEnd(R"(\s*</(?:ul|ol)\s*>)");
-  std::string broken = kListEnd.ReplaceAll(kItemEnd.ReplaceAll(text, ""), "\n");
-  broken = kItem.ReplaceAll(broken, "\n• ");
+  // An item's start with the ends before it; a list's start with its kind and attributes; an end.
+  static const engine::Pattern kListMarkup(
+      R"(((?:\s*</li\s*>|\s*</[uo]l\s*>)*\s*<li\b[^<>]*>\s*)|(<([uo]l)\b([^<>]*)>))"
+      R"(|\s*</li\s*>|(\s*</[uo]l\s*>))");
+  static const engine::Pattern kListEnd(R"(</[uo]l\b)");
+  static const engine::Pattern kStart(R"((?i)\bstart\s*=\s*["']?(-?\d{1,6}))");
+  // For each open list, the number of its next item; none for a bulleted one.
+  std::vector<std::optional<int>> lists;
+  const auto close = [&lists](size_t count) {
+    lists.resize(lists.size() - std::min(count, lists.size()));
+  };
+  const std::string broken =
+      kListMarkup.ReplaceEach(text, [&](const engine::Pattern::Groups& match) -> std::string {
+        if (!match[1].empty()) {
+          close(kListEnd.FindAll(match[1]).size());
+          if (lists.empty() || !lists.back()) return "\n• ";
+          return fmt::format("\n{}. ", (*lists.back())++);
+        }
+        if (!match[2].empty()) {
+          std::optional<int> first;
+          if (match[3] == "ol") {
+            const auto start = kStart.FindAll(match[4]);
+            first = start.empty() ? 1 : engine::ParseNumber<int>(start.front()[1]).value_or(1);
+          }
+          lists.push_back(first);
+          return std::string(match[2]);
+        }
+        if (match[5].empty()) return "";
+        close(1);
+        return "\n";
+      });
   // A text that opens with a list starts with its first item.
   static const engine::Pattern kLeadingBreak(R"(^((?:\s*<[^<>]*>)*)\s*\n)");
   return kLeadingBreak.ReplaceAll(broken, "\\1");

@@ -21,7 +21,7 @@ inline constexpr Replacement kKnownEntities[] = {
 // Applies each step in turn to every occurrence.
 std::string ReplaceInTurn(std::string_view text, std::span<const Replacement> steps);
 
-// Starts each list item on a line of its own, behind a bullet.
+// Starts each list item on a line of its own, behind a bullet, or its number in a numbered list.
 std::string BreakListItems(std::string_view text);
 
 // Every entity becomes its character, but "&lt;" and "&gt;", which the markup reader shows as

@@ -23,7 +23,10 @@ TEST(TextCleaner, TurnsTheGuidesMarkupIntoPlainText) {
       {"<ul><li>First item<ul><li>Nested A</li><li>Nested B</li></ul></li><li>Last</li></ul>After",
        "<ul>• First item<ul>\n• Nested A\n• Nested B\n• Last\nAfter"},
       {"<p>Lists:</p><ol><li class=\"x\">One</li> <li>Two</li></ol>",
-       "Lists:\n<ol>\n• One\n• Two\n"},
+       "Lists:\n<ol>\n1. One\n2. Two\n"},
+      {"<ol start=\"3\"><li>Three<ul><li>dot</li></ul></li><li>Four<ol><li>a</li></ol></li>"
+       "<li>Five</li></ol><li>stray",
+       "<ol start=\"3\">3. Three<ul>\n• dot\n4. Four<ol>\n1. a\n5. Five\n• stray"},
   };
   for (const auto& [markup, plain] : cases) EXPECT_EQ(ClenseText(markup), plain) << markup;
 }

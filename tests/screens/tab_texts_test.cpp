@@ -70,6 +70,11 @@ TEST_F(TabTexts, OnlyHarmlessLinksAreOpened) {
   const Case cases[] = {{"HTTPS://a.example/b c", "HTTPS://a.example/b%20c"},
                         {"tel: (413) 555-0100 ", "tel:4135550100"},
                         {"tel:+1 413 555 0100", "tel:+14135550100"},
+                        {"tel:+44 (0)20 7946 0958", "tel:+442079460958"},
+                        {"tel:0044 20 7946 0000", "tel:+442079460000"},
+                        {"tel:+81 3-1234-5678", "tel:+81312345678"},
+                        {"tel:+1 (413) 555-0123 ext. 12", "tel:+14135550123,12"},
+                        {"tel:1-800-MUSEUMS", "tel:18006873867"},
                         {"mailto:a@b.example", "mailto:a@b.example"},
                         {"geo:42.4,-73.2", "geo:42.4,-73.2"},
                         {"file:///etc/passwd", ""},
@@ -90,7 +95,7 @@ TEST_F(TabTexts, ACardsBoundLinkDialsOnlyTheDigits) {
   } device;
   device.Attach();
   auto& paragraph = CreateNode("Paragraph").Add<UIInfoPageEntry>();
-  const Case cases[] = {{"tel:+1 (413) 555-0100 ext. 12", "tel:+1413555010012"},
+  const Case cases[] = {{"tel:+1 (413) 555-0100 ext. 12", "tel:+14135550100,12"},
                         {"tel:1 413 555 0100", "tel:14135550100"},
                         {"mailto:a@b.example", "mailto:a@b.example"},
                         {"https://a.example/?tel:1", "https://a.example/?tel:1"},
@@ -150,8 +155,16 @@ TEST_F(TabTexts, CardContactsAreEachLinkedOnce) {
       {"ann.lee@bc.org.", {"mailto:ann.lee@bc.org"}},
       {"<a href=\"mailto:a@bc.org\">a@bc.org</a>", {"mailto:a@bc.org"}},
       {"1-800-MUSEUMS, with 300 paintings", {"tel:1-800-MUSEUMS"}},
-      {"Call +1 413 555 0100 or +1-413-555-0199", {"tel:+1 413 555 0100 ", "tel:+1-413-555-0199"}}};
-  for (const auto& [text, targets] : cases) EXPECT_EQ(LinkTargets(ParseParagraph(text)), targets);
+      {"Call +1 413 555 0100 or +1-413-555-0199", {"tel:+1 413 555 0100", "tel:+1-413-555-0199"}},
+      {"Call +44 1422 555 0199 or 0044 20 7946 0000",
+       {"tel:+44 1422 555 0199", "tel:0044 20 7946 0000"}},
+      {"+44 (0)20 7946 0958, +81 3-1234-5678.", {"tel:+44 (0)20 7946 0958", "tel:+81 3-1234-5678"}},
+      {"+1 (413) 555-0123 ext. 12 or 413.555.0100 x305",
+       {"tel:+1 (413) 555-0123 ext. 12", "tel:413.555.0100 x305"}},
+      // Not numbers: too few digits, a year, a time, a count.
+      {"+10 points, 2026-12-30, from 10:00 20 to 1000 2026", {}}};
+  for (const auto& [text, targets] : cases)
+    EXPECT_EQ(LinkTargets(ParseParagraph(text)), targets) << text;
 }
 
 TEST_F(TabTexts, ACardsIconTellsWhatItIsAboutOrElseItsKind) {

@@ -1,6 +1,5 @@
 #include "screens/info/card_page.h"
 
-#include "engine/text/pattern.h"
 #include "screens/common/links.h"
 #include "screens/common/parts.h"
 #include "screens/common/slides.h"
@@ -15,12 +14,8 @@ void UIInfoPageEntry::OnPointerClick(std::string target) {
 }
 
 void UIInfoPageEntry::OnLinkClicked(std::string _LinkTarget) {
-  static const Pattern kNotADigit(R"(\D)");
-  // An international number keeps its "+".
-  if (_LinkTarget.starts_with("tel:")) {
-    const bool international = _LinkTarget.starts_with("tel:+");
-    _LinkTarget = (international ? "tel:+" : "tel:") + kNotADigit.ReplaceAll(_LinkTarget, "");
-  }
+  if (_LinkTarget.starts_with("tel:"))
+    _LinkTarget = "tel:" + DialledNumber(std::string_view(_LinkTarget).substr(4));
   Log("LinkTarget::{}", _LinkTarget);
   OpenLink(_LinkTarget);
 }

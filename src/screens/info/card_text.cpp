@@ -3,6 +3,7 @@
 #include "core/guide.h"
 #include "core/text_cleaner.h"
 #include "engine/text/pattern.h"
+#include "engine/text/strings.h"
 #include "engine/text/unicode.h"
 #include "screens/common/links.h"
 
@@ -33,17 +34,28 @@ std::string ColoredLink(std::string_view scheme, std::string_view text) {
                      LinkMarkup(fmt::format("{}:{}", scheme, text), text));
 }
 
+// Numbers written with a leading "+" or "00" and the country's code, or North American ones, with
+// an extension or, in North America, letters in place of the last seven digits.
 std::string LinkPhoneNumbers(std::string_view text, bool& found) {
   static const Pattern kNumber(
-      R"((?:\+\s?)?1?(?:[.\s-]?[2-9]\d{2}[.\s-]?|\s?\([2-9]\d{2}\)\s?))"
-      R"((?:[1-9]\d{2}[.\s-]?\d{4}\s?)"
-      R"((?:\s?([xX]|[eE][xX]|[eE][xX]\.|[eE][xX][tT]|[eE][xX][tT]\.)\s?\d{3,4})?|[a-zA-Z]{7}))");
+      R"((?:(?:\+\s?|\b00)[1-9]\d{0,2}(?:[.\s-]?(?:\(0\)[.\s-]?)?(?:\(\d{1,5}\)|\d{1,8})){1,7})"
+      R"(|1?(?:[.\s-]?[2-9]\d{2}[.\s-]?|\s?\([2-9]\d{2}\)\s?)(?:[1-9]\d{2}[.\s-]?\d{4}|[a-zA-Z]{7})))"
+      R"((?:\s?(?:[xX]|[eE][xX][tT]?\.?)\s?\d{1,5}\b)?)");
   // "800-MUSEUMS" is a number, but "300 paintings" is not.
   static const Pattern kCountAndWord(R"(\s[a-zA-Z][a-z]{6}$)");
+  // Where one country's number ends and the next words begin.
+  static constexpr size_t kFewestDigits = 7, kMostDigits = 15;
   return kNumber.ReplaceEach(text, [&found](const Pattern::Groups& match) {
-    if (kCountAndWord.FoundIn(match[0])) return std::string(match[0]);
+    const std::string dialled = DialledNumber(match[0]);
+    const auto digits = static_cast<size_t>(std::ranges::count_if(
+        dialled.substr(0, dialled.find(',')), [](char c) { return c >= '0' && c <= '9'; }));
+    if (kCountAndWord.FoundIn(match[0]) || digits < kFewestDigits || digits > kMostDigits)
+      return std::string(match[0]);
     found = true;
-    return ColoredLink("tel", match[0]);
+    // A blank before the number stays out of the link.
+    const std::string_view number = Trimmed(match[0]);
+    return std::string(match[0].substr(0, number.data() - match[0].data())) +
+           ColoredLink("tel", number);
   });
 }
 
