@@ -11,7 +11,6 @@
 namespace sample {
 namespace {
 
-constexpr float kGroundFloorLevel = 0.5f;
 constexpr float kSlabMargin = 1.6f;
 constexpr float kSlabThickness = 2.5f;
 constexpr float kKerbHeight = 1.2f;

@@ -5,6 +5,9 @@
 
 namespace sample {
 
+// How high above its floor group's foot a floor is walked on.
+constexpr float kGroundFloorLevel = 0.5f;
+
 // One storey with all that the map needs of it. `tuning` holds further fields of its component.
 SceneNode BuildFloorGroup(const HousePlan& house, int number, const Json& tuning);
 

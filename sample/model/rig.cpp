@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "common/geo.h"
+#include "model/floor_group.h"
 #include "model/shell.h"
 #include "paint/architecture.h"
 
@@ -22,7 +23,16 @@ SceneNode ReferencePoint(const std::string& name, LatLon place) {
                                                         {"Longitude", fmt::to_string(place.lon)}})};
 }
 
-SceneNode Camera(const Json& camera) {
+// The highlighter's walking heights, one for each floor.
+Json Components(const Json& camera, const HousePlan& house) {
+  Json components = camera.at("components");
+  Json& heights = components["ZoneHighlighter"]["floorYpositons"] = Json::array();
+  for (size_t floor = 0; floor < house.floors.size(); ++floor)
+    heights.push_back(kGroundFloorLevel + kStorey * floor);
+  return components;
+}
+
+SceneNode Camera(const Json& camera, const HousePlan& house) {
   const Json& view = camera.at("first_view");
   const Json& target = view.at("target");
   const Vec2 yaw = Heading(glm::radians(view.at("yaw").get<float>()));
@@ -31,7 +41,7 @@ SceneNode Camera(const Json& camera) {
   return {.name = "Tarvelon_Camera",
           .position = Vec3(ParsePoint(target), target.at(2).get<float>()) -
                       forward * view.at("distance").get<float>(),
-          .extras = {{"components", camera.at("components")}},
+          .extras = {{"components", Components(camera, house)}},
           .lens = Lens{.forward = forward, .vertical_degrees = 31, .near = 10, .far = 1100}};
 }
 
@@ -62,7 +72,7 @@ std::vector<SceneNode> BuildRig(const HousePlan& house, const Json& camera) {
       {1, 0, 0}, kWhite);
   return {{.name = "MasterClass", .extras = {{"tag", "MasterClass"}}},
           {.name = "CameraPivot"},
-          Camera(camera),
+          Camera(camera, house),
           {.name = "LineMarker", .children = {{.name = "marker", .children = {{.name = "arrow"}}}}},
           Introduction(house.introduction),
           ReferencePoint("GPSReferencePoint1", kFirstReference),

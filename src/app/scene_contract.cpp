@@ -10,6 +10,7 @@
 #include "map/effects/removable.h"
 #include "map/floors/floor_manager.h"
 #include "map/geo_reference.h"
+#include "map/zone_highlighter.h"
 #include "permissions/introduction_position.h"
 
 namespace guide {
@@ -69,6 +70,23 @@ class Contract {
              name, "a walkable surface below it: a mesh whose \"navigation\" is \"walkable\"");
     }
     Expect(numbers.contains(0), "FloorGroup", "a node with this component whose \"Position\" is 0");
+    CheckFloorHeights(numbers);
+  }
+
+  // The highlighter reads its heights by floor number, so one missing shifts none of the others
+  // but leaves a floor's highlight unfitted; one too many is surely meant for a floor below.
+  void CheckFloorHeights(const std::set<int>& floors) const {
+    const auto above_ground = std::ranges::count_if(floors, [](int floor) { return floor >= 0; });
+    for (const ZoneHighlighter* highlighter : root_.GetAllInChildren<ZoneHighlighter>()) {
+      const auto heights = std::ssize(highlighter->floorYpositons);
+      if (heights == 0) continue;
+      const std::string floors =
+          above_ground == 1 ? "floor 0" : fmt::format("floors 0 to {}", above_ground - 1);
+      Expect(heights == above_ground, highlighter->node().name(),
+             fmt::format("in \"floorYpositons\" one height for each floor from 0 up, {} for {}, "
+                         "but it has {}; a floor below 0 has none",
+                         above_ground, floors, heights));
+    }
   }
 
   // A link whose ends share a floor would route through walls; it is surely a slip of a name.

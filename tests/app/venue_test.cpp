@@ -88,6 +88,13 @@ TEST_F(VenueLoading, RefusesAFaultyVenueWithOneMessageThatSaysWhere) {
               {"extras",
                {{"components", {{"NavLink", {{"area", "Stairs"}, {"end", "Walkable 0"}}}}}}}});
        }},
+      {"scene.glb",
+       "node \"Tarvelon_Camera\": expected in \"floorYpositons\" one height for each floor from 0 "
+       "up, 1 for floor 0, but it has 2",
+       [](VenueCopy& v) {
+         v.Node("Tarvelon_Camera")["extras"]["components"]["ZoneHighlighter"]["floorYpositons"] = {
+             -22.5, 0.5};
+       }},
       {"venue.json", "\"_ActiveTabsList\": expected \"Maps\"",
        [](VenueCopy& v) {
          v.settings["_ActiveTabsList"] = {"What To See", "More"};
