@@ -10,6 +10,25 @@ constexpr float kWidthSlack = 0.01f;
 
 bool IsBlank(char character) { return character == ' ' || character == '\n'; }
 
+// Puts a line's glyphs, given in the text's order, in the order they are drawn: from the highest
+// level down to the lowest odd one, each stretch at that level or above turns round.
+void ReorderForDrawing(std::vector<Paragraph::Glyph>& glyphs) {
+  uint8_t highest = 0, lowest_odd = 0xff;
+  for (const Paragraph::Glyph& glyph : glyphs) {
+    highest = std::max(highest, glyph.level);
+    if (glyph.level % 2) lowest_odd = std::min(lowest_odd, glyph.level);
+  }
+  for (uint8_t level = highest; level >= lowest_odd && level > 0; --level) {
+    for (auto first = glyphs.begin(); first != glyphs.end();) {
+      first = std::find_if(first, glyphs.end(), [level](auto& g) { return g.level >= level; });
+      const auto last =
+          std::find_if(first, glyphs.end(), [level](auto& g) { return g.level < level; });
+      std::reverse(first, last);
+      first = last;
+    }
+  }
+}
+
 }  // namespace
 
 Paragraph::Paragraph(StyledText text, const TextStyle& style)
@@ -17,19 +36,29 @@ Paragraph::Paragraph(StyledText text, const TextStyle& style)
   const std::string_view all = styled_.text;
   const auto& spans = styled_.spans;
   const std::vector<size_t> breaks = LineBreaks(all);
+  const std::vector<DirectionRun> runs = DirectionRuns(all);
+  auto run = runs.begin();
   for (uint32_t i = 0; i < spans.size(); ++i) {
-    const size_t begin = spans[i].begin;
-    const size_t end = i + 1 < spans.size() ? spans[i + 1].begin : all.size();
+    const size_t span_end = i + 1 < spans.size() ? spans[i + 1].begin : all.size();
     const FontFace face = Emphasized(style.face, spans[i].bold, spans[i].italic);
-    for (const ShapedGlyph& shaped : Shape(all.substr(begin, end - begin), face)) {
-      Glyph glyph{face, shaped.id, static_cast<uint32_t>(begin + shaped.cluster), i};
-      if (shaped.advance > 0 && CharacterOf(glyph) != '\n') {
-        glyph.advance = shaped.advance * style.size + style.letter_spacing;
+    // Each part of the span that reads one way is shaped on its own.
+    for (size_t begin = spans[i].begin; begin < span_end;) {
+      while (run->end <= begin) ++run;
+      const size_t end = std::min(span_end, run->end);
+      const bool right_to_left = run->level % 2;
+      for (const ShapedGlyph& shaped : Shape(all.substr(begin, end - begin), face, right_to_left)) {
+        Glyph glyph{face, shaped.id, static_cast<uint32_t>(begin + shaped.cluster), i};
+        if (shaped.advance > 0 && CharacterOf(glyph) != '\n') {
+          glyph.advance = shaped.advance * style.size + style.letter_spacing;
+        }
+        glyph.offset = shaped.offset * style.size;
+        glyph.may_start_line = (glyphs_.empty() || glyphs_.back().cluster != glyph.cluster) &&
+                               std::ranges::binary_search(breaks, size_t{glyph.cluster});
+        glyph.level = run->level;
+        glyph.base = run->base;
+        glyphs_.push_back(glyph);
       }
-      glyph.offset = shaped.offset * style.size;
-      glyph.may_start_line = (glyphs_.empty() || glyphs_.back().cluster != glyph.cluster) &&
-                             std::ranges::binary_search(breaks, size_t{glyph.cluster});
-      glyphs_.push_back(glyph);
+      begin = end;
     }
   }
   for (const Line& line : Wrap(kInfinity)) natural_width_ = std::max(natural_width_, line.width);
@@ -74,6 +103,12 @@ Paragraph::Line Paragraph::MakeLine(size_t first, size_t end) const {
     pen += glyphs_[i].advance;
     if (!IsBlank(CharacterOf(glyphs_[i]))) line.width = pen;
   }
+  // Blanks at the end of a line stand where its paragraph ends.
+  for (auto glyph = line.glyphs.rbegin();
+       glyph != line.glyphs.rend() && IsBlank(CharacterOf(*glyph)); ++glyph) {
+    glyph->level = glyph->base;
+  }
+  ReorderForDrawing(line.glyphs);
   return line;
 }
 
@@ -88,7 +123,13 @@ Paragraph::Line Paragraph::ShortenedLine(size_t first, float width) const {
   while (end > first && IsBlank(CharacterOf(glyphs_[end - 1]))) --end;
   Line line = MakeLine(first, end);
   const Glyph& before = glyphs_[std::max(end, first + 1) - 1];
-  line.glyphs.push_back({style_.face, dots.id, before.cluster, before.span, dots_width});
+  const Glyph ellipsis{style_.face, dots.id, before.cluster, before.span, dots_width};
+  // It goes where the line's paragraph reads to.
+  if (before.base % 2) {
+    line.glyphs.insert(line.glyphs.begin(), ellipsis);
+  } else {
+    line.glyphs.push_back(ellipsis);
+  }
   line.width += dots_width;
   return line;
 }

@@ -36,8 +36,12 @@ class Paragraph {
     float advance = 0;
     Vec2 offset{0};
     bool may_start_line = false;
+    // Its bidirectional level, odd for right to left, and that of its paragraph.
+    uint8_t level = 0;
+    uint8_t base = 0;
   };
   struct Line {
+    // In the order they are drawn, from the left.
     std::vector<Glyph> glyphs;
     // The byte at which it starts.
     size_t begin = 0;
