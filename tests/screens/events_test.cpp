@@ -152,7 +152,10 @@ TEST_F(EventsTest, AnOpenDetailIsRefilledWhereItStands) {
   EXPECT_FALSE(detail.MoreEventsLabel_t->active());
 
   struct Opener : Device {
-    void OpenUrl(const std::string& url) override { opened.push_back(url); }
+    bool OpenUrl(const std::string& url) override {
+      opened.push_back(url);
+      return true;
+    }
     std::vector<std::string> opened;
   } device;
   device.Attach();
