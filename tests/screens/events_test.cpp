@@ -5,6 +5,7 @@
 #include "screens/events/events_screen.h"
 #include "support/panel_test.h"
 #include "support/web_server.h"
+#include "ui/kit/style.h"
 
 namespace guide {
 namespace {
@@ -119,6 +120,31 @@ TEST_F(EventsTest, TheLoadingWindowStandsUntilTheDaysListHasArrived) {
   Settle();
   EXPECT_THAT(Texts(), ElementsAre("Events", "Monday, February 02, 2026", "TALKS", "One"));
   EXPECT_THAT(Listed(), ElementsAre("TALKS", "One"));
+}
+
+// Paragraphs stand apart by the gap between a card's paragraphs, on the first showing and when the
+// open detail is refilled; a line break inside a paragraph keeps the lines together.
+TEST_F(EventsTest, TheDescriptionsParagraphsStandApartAsACardsDo) {
+  site.Serve(kEvents, {R"([{"category": "Talks", "title": "One",
+                            "description": "<p>Tea<br>cake</p><p>Music</p>"}])"});
+  EnterTab();
+  Settle();
+  Tap("One");
+  Settle();
+  EventDetailScreen& detail = *EventDetailScreen::Instance;
+  const auto gaps = [&] {
+    std::vector<float> gaps;
+    const auto pieces = detail.DescriptionLabel_t->Pieces();
+    for (size_t i = 1; i < pieces.size(); ++i) {
+      gaps.push_back(pieces[i - 1].box.min.y - pieces[i].box.max.y);
+    }
+    return gaps;
+  };
+  EXPECT_THAT(gaps(), ElementsAre(0, kParagraphGap));
+  detail.RePopulate(QvxEvent{{.title = "Two", .description = "<p>Tea</p><p>Music</p>"}}, {}, {},
+                    true);
+  Frames(2);
+  EXPECT_THAT(gaps(), ElementsAre(kParagraphGap));
 }
 
 TEST_F(EventsTest, AnOpenDetailIsRefilledWhereItStands) {

@@ -15,8 +15,13 @@ struct TextStyle {
   Color color = kBlack;
   // Shown in capitals, whatever case the text was given in; meant for names, not for links.
   bool capitals = false;
+  // The height of an empty line, the one that sets paragraphs apart; 0 gives a line's.
+  float blank_line_height = 0;
 
   float LineHeight() const { return line_height > 0 ? line_height : size * kNaturalLineHeight; }
+  float HeightOfLine(bool blank) const {
+    return blank && blank_line_height > 0 ? blank_line_height : LineHeight();
+  }
   TextStyle Colored(Color other) const {
     TextStyle colored = *this;
     colored.color = other;

@@ -52,6 +52,8 @@ class Text : public Graphic {
   const std::vector<Paragraph::Line>& Lines(float width) const;
   // The box of a line of the text as the rectangle wraps it; one past the last is empty.
   Box2 LineBox(size_t index) const;
+  // Of the first `count` lines.
+  float HeightOf(const std::vector<Paragraph::Line>& lines, size_t count) const;
   void Reshape();
 
   std::string text_;
