@@ -34,6 +34,15 @@ class EventsTest : public support::PanelTest {
     }
   }
   static TodaysEventsScreen& screen() { return *TodaysEventsScreen::Instance; }
+  // The day's one event, "One", opened from the list.
+  EventDetailScreen& OpenTheEvent(const std::string& event) {
+    site.Serve(kEvents, {"[" + event + "]"});
+    EnterTab();
+    Settle();
+    Tap("One");
+    Settle();
+    return *EventDetailScreen::Instance;
+  }
   static std::vector<std::string> Listed() { return TextsUnder(screen().scroller->node()); }
 
   support::WebServer site;
@@ -125,13 +134,8 @@ TEST_F(EventsTest, TheLoadingWindowStandsUntilTheDaysListHasArrived) {
 // Paragraphs stand apart by the gap between a card's paragraphs, on the first showing and when the
 // open detail is refilled; a line break inside a paragraph keeps the lines together.
 TEST_F(EventsTest, TheDescriptionsParagraphsStandApartAsACardsDo) {
-  site.Serve(kEvents, {R"([{"category": "Talks", "title": "One",
-                            "description": "<p>Tea<br>cake</p><p>Music</p>"}])"});
-  EnterTab();
-  Settle();
-  Tap("One");
-  Settle();
-  EventDetailScreen& detail = *EventDetailScreen::Instance;
+  EventDetailScreen& detail = OpenTheEvent(R"({"category": "Talks", "title": "One",
+                                               "description": "<p>Tea<br>cake</p><p>Music</p>"})");
   const auto gaps = [&] {
     std::vector<float> gaps;
     const auto pieces = detail.DescriptionLabel_t->Pieces();
@@ -148,13 +152,8 @@ TEST_F(EventsTest, TheDescriptionsParagraphsStandApartAsACardsDo) {
 }
 
 TEST_F(EventsTest, AnOpenDetailIsRefilledWhereItStands) {
-  site.Serve(kEvents, {R"([{"category": "Talks", "title": "One", "cost": 7,
-                            "description": "<p>Tea &amp; cake</p>"}])"});
-  EnterTab();
-  Settle();
-  Tap("One");
-  Settle();
-  EventDetailScreen& detail = *EventDetailScreen::Instance;
+  EventDetailScreen& detail = OpenTheEvent(R"({"category": "Talks", "title": "One", "cost": 7,
+                                               "description": "<p>Tea &amp; cake</p>"})");
   ASSERT_TRUE(detail.IsOpen());
   const Vec2 standing = detail.RT->anchored_position();
 
