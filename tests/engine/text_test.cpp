@@ -128,6 +128,13 @@ TEST(Paragraph, BreaksAtWordsAndInsideOnlyOverlongOnes) {
   EXPECT_THAT(Lines("one two three\n\nfour", Width("one two")),
               ElementsAre("one two ", "three\n", "\n", "four"));
   EXPECT_THAT(Lines("mmmmm", Width("mm") + 1), ElementsAre("mm", "mm", "m"));
+  // Where words may not be cut, one too wide for its line ends the text in an ellipsis.
+  const auto kept =
+      Paragraph(PlainText("an extraordinary day"), {}).Wrap(Width("an extra"), 3, false);
+  ASSERT_EQ(kept.size(), 2u);
+  EXPECT_FALSE(kept[0].ellipsis);
+  EXPECT_TRUE(kept[1].ellipsis);
+  EXPECT_EQ(kept[1].begin, 3u);
 }
 
 TEST(Paragraph, EndsInAnEllipsisOnlyWhenSomethingIsLeftOut) {

@@ -64,10 +64,14 @@ Paragraph::Paragraph(StyledText text, const TextStyle& style)
   for (const Line& line : Wrap(kInfinity)) natural_width_ = std::max(natural_width_, line.width);
 }
 
-std::vector<Paragraph::Line> Paragraph::Wrap(float width, int max_lines) const {
+std::vector<Paragraph::Line> Paragraph::Wrap(float width, int max_lines, bool cut_words) const {
   std::vector<Line> lines;
   for (size_t first = 0; first < glyphs_.size();) {
-    const size_t end = EndOfLine(first, width);
+    const auto [end, cuts_word] = EndOfLine(first, width);
+    if (cuts_word && !cut_words) {
+      lines.push_back(ShortenedLine(first, width));
+      break;
+    }
     if (std::ssize(lines) + 1 == max_lines) {
       const bool rest_is_blank = std::all_of(glyphs_.begin() + end, glyphs_.end(),
                                              [this](auto& g) { return IsBlank(CharacterOf(g)); });
@@ -80,23 +84,24 @@ std::vector<Paragraph::Line> Paragraph::Wrap(float width, int max_lines) const {
   return lines;
 }
 
-size_t Paragraph::EndOfLine(size_t first, float width) const {
+std::pair<size_t, bool> Paragraph::EndOfLine(size_t first, float width) const {
   size_t last_break = first;
   float pen = 0;
   for (size_t i = first; i < glyphs_.size(); ++i) {
     const Glyph& glyph = glyphs_[i];
-    if (CharacterOf(glyph) == '\n') return i + 1;
+    if (CharacterOf(glyph) == '\n') return {i + 1, false};
     if (glyph.may_start_line) last_break = i;
     pen += glyph.advance;
     if (pen <= width + kWidthSlack || IsBlank(CharacterOf(glyph))) continue;
-    if (last_break > first) return last_break;
-    if (i > first && glyphs_[i - 1].cluster != glyph.cluster) return i;
+    if (last_break > first) return {last_break, false};
+    if (i > first && glyphs_[i - 1].cluster != glyph.cluster) return {i, true};
   }
-  return glyphs_.size();
+  return {glyphs_.size(), false};
 }
 
 Paragraph::Line Paragraph::MakeLine(size_t first, size_t end) const {
-  Line line{.begin = glyphs_[first].cluster};
+  Line line{.begin = glyphs_[first].cluster,
+            .end = end < glyphs_.size() ? glyphs_[end].cluster : styled_.text.size()};
   float pen = 0;
   for (size_t i = first; i < end && CharacterOf(glyphs_[i]) != '\n'; ++i) {
     line.glyphs.push_back(glyphs_[i]);
@@ -131,6 +136,7 @@ Paragraph::Line Paragraph::ShortenedLine(size_t first, float width) const {
     line.glyphs.push_back(ellipsis);
   }
   line.width += dots_width;
+  line.ellipsis = true;
   return line;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/widgets/text.h"
 
+#include "engine/text/strings.h"
 #include "engine/text/unicode.h"
 #include "engine/widgets/painter.h"
 
@@ -35,6 +36,21 @@ void Text::SetWraps(bool wraps) {
   if (std::exchange(wraps_, wraps) != wraps) Reshape();
 }
 
+void Text::SetCutsWords(bool cuts) {
+  if (std::exchange(cuts_words_, cuts) != cuts) Reshape();
+}
+
+std::vector<std::string> Text::ShownLines() const {
+  const std::string& shown = styled().text;
+  std::vector<std::string> texts;
+  for (const Paragraph::Line& line : Lines(rect().width())) {
+    std::string text(Trimmed(std::string_view(shown).substr(line.begin, line.end - line.begin)));
+    if (line.ellipsis) text += "…";
+    texts.push_back(std::move(text));
+  }
+  return texts;
+}
+
 void Text::SetMarkup(bool markup) {
   if (std::exchange(markup_, markup) != markup) Reshape();
 }
@@ -54,7 +70,9 @@ const Paragraph& Text::paragraph() const {
 
 const std::vector<Paragraph::Line>& Text::Lines(float width) const {
   if (!wraps_) width = kInfinity;
-  if (std::exchange(wrapped_at_, width) != width) lines_ = paragraph().Wrap(width, max_lines_);
+  if (std::exchange(wrapped_at_, width) != width) {
+    lines_ = paragraph().Wrap(width, max_lines_, cuts_words_);
+  }
   return lines_;
 }
 
