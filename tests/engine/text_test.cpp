@@ -198,6 +198,19 @@ TEST(Paragraph, LaysOutMixedLinesInBidirectionalOrder) {
   }
 }
 
+// A paragraph takes its own direction whatever the one before it reads: brackets in a Latin
+// paragraph after a Hebrew one stay with their Latin words.
+TEST(Paragraph, EachParagraphReadsItsOwnWay) {
+  const std::string text = "גלריה\nRoom " + std::string("גלריה") + " (east) hall";
+  const auto lines = Paragraph(PlainText(text), {}).Wrap(kInfinity);
+  ASSERT_EQ(lines.size(), 2u);
+  std::vector<uint32_t> latin;
+  for (const auto& glyph : lines[1].glyphs) {
+    if (!(text[glyph.cluster] & 0x80)) latin.push_back(glyph.cluster);
+  }
+  EXPECT_TRUE(std::ranges::is_sorted(latin));
+}
+
 TEST(Raster, DrawsTextAndKnownIconsInTheMiddle) {
   const Bitmap stop = RasterizeIcon("stop", 48);
   EXPECT_EQ(stop.At(13, 13).a * stop.At(34, 34).a, 1);

@@ -56,11 +56,10 @@ struct BidiDeleter {
   void operator()(UBiDi* bidi) const { ubidi_close(bidi); }
 };
 
-}  // namespace
-
-std::vector<DirectionRun> DirectionRuns(std::string_view text) {
-  if (text.empty()) return {};
-  if (!MayHoldRightToLeft(text)) return {{0, text.size(), 0, 0}};
+// The runs of one paragraph, which starts at byte `offset` of the whole text.
+void AddDirectionRuns(std::string_view text, size_t offset, std::vector<DirectionRun>& runs) {
+  if (text.empty()) return;
+  if (!MayHoldRightToLeft(text)) return runs.push_back({offset, offset + text.size(), 0, 0});
   // From each UTF-16 unit to the byte at which its character starts; a malformed byte is one
   // replacement character.
   icu::UnicodeString wide;
@@ -71,22 +70,33 @@ std::vector<DirectionRun> DirectionRuns(std::string_view text) {
     U8_NEXT(text.data(), byte, length, character);
     if (character < 0) character = 0xfffd;
     wide.append(character);
-    bytes.insert(bytes.end(), U16_LENGTH(character), start);
+    bytes.insert(bytes.end(), U16_LENGTH(character), offset + start);
   }
   UErrorCode status = U_ZERO_ERROR;
   const std::unique_ptr<UBiDi, BidiDeleter> bidi(ubidi_open());
   ubidi_setPara(bidi.get(), wide.getBuffer(), wide.length(), UBIDI_DEFAULT_LTR, nullptr, &status);
-  if (U_FAILURE(status)) return {{0, text.size(), 0, 0}};
-  const UBiDiLevel* levels = ubidi_getLevels(bidi.get(), &status);
-  if (U_FAILURE(status)) return {{0, text.size(), 0, 0}};
-  std::vector<DirectionRun> runs;
+  const UBiDiLevel* levels = U_SUCCESS(status) ? ubidi_getLevels(bidi.get(), &status) : nullptr;
+  if (U_FAILURE(status) || !levels) return runs.push_back({offset, offset + text.size(), 0, 0});
+  const uint8_t base = ubidi_getParaLevel(bidi.get());
+  const size_t first = runs.size();
   for (int32_t unit = 0; unit < wide.length(); ++unit) {
-    UBiDiLevel base = 0;
-    ubidi_getParagraph(bidi.get(), unit, nullptr, nullptr, &base, &status);
-    if (runs.empty() || runs.back().level != levels[unit] || runs.back().base != base) {
-      if (!runs.empty()) runs.back().end = bytes[unit];
-      runs.push_back({bytes[unit], text.size(), levels[unit], base});
+    if (runs.size() == first || runs.back().level != levels[unit]) {
+      if (runs.size() > first) runs.back().end = bytes[unit];
+      runs.push_back({bytes[unit], offset + text.size(), levels[unit], base});
     }
+  }
+}
+
+}  // namespace
+
+// Each paragraph on its own: ICU, given several at once, resolves brackets in a later one by the
+// direction of an earlier one.
+std::vector<DirectionRun> DirectionRuns(std::string_view text) {
+  std::vector<DirectionRun> runs;
+  for (size_t begin = 0; begin < text.size();) {
+    const size_t end = std::min(text.find('\n', begin), text.size() - 1) + 1;
+    AddDirectionRuns(text.substr(begin, end - begin), begin, runs);
+    begin = end;
   }
   return runs;
 }
