@@ -95,9 +95,10 @@ std::filesystem::path SimulatedDevice::DataFolder() const {
   return data_folder.empty() ? Device::DataFolder() : std::filesystem::absolute(data_folder);
 }
 
-void SimulatedDevice::OpenUrl(const std::string& url) {
+bool SimulatedDevice::OpenUrl(const std::string& url) {
   opened.push_back(url);
-  if (url_opener) url_opener(url);
+  if (!apps) return false;
+  return !url_opener || url_opener(url);
 }
 
 void SimulatedDevice::ShowMessageBox(const std::string& title, const std::string& text,

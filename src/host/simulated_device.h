@@ -67,6 +67,8 @@ class SimulatedDevice : public engine::Device {
 
   // What the app has done.
   std::vector<std::string> opened;
+  // Whether some app takes the links the app hands over; without one the system refuses them.
+  bool apps = true;
   bool location_updates = false;
   bool earpiece = false;
   AudioState audio() const;
@@ -74,7 +76,8 @@ class SimulatedDevice : public engine::Device {
 
   // Each is optional. Sound comes as stereo frames at engine::kOutputRate, silence included.
   std::function<void(std::span<const engine::Vec2>)> sound_sink;
-  std::function<void(const std::string&)> url_opener;
+  // Whether the link was opened.
+  std::function<bool(const std::string&)> url_opener;
 
   float CompassHeading() const override;
   engine::Vec3 Acceleration() const override;
@@ -82,7 +85,7 @@ class SimulatedDevice : public engine::Device {
   engine::Reachability InternetReachability() const override;
   engine::Proximity CurrentProximity() const override;
   std::filesystem::path DataFolder() const override;
-  void OpenUrl(const std::string& url) override;
+  bool OpenUrl(const std::string& url) override;
   void ShowMessageBox(const std::string& title, const std::string& text,
                       const std::string& button) override;
   void ShowWaitingIndicator(const std::string& title, const std::string& text) override;

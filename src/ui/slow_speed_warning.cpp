@@ -8,6 +8,8 @@ namespace {
 constexpr Seconds kBannerFade = 0.5f;
 constexpr Seconds kBlinkInterval = 4;
 constexpr Seconds kBlinkFade = 1;
+// Above and below the banner in its room.
+constexpr float kRoomGap = 8;
 
 }  // namespace
 
@@ -40,6 +42,29 @@ void UISlowSpeedWarning::OnUpdate() {
   blink_ = CG->FadeTo(fadeBool ? 0 : 1, kBlinkFade);
   dTime = 0;
   fadeBool = !fadeBool;
+}
+
+// While the banner fades out the room stays, or the page would slide under it.
+void SlowBannerRoom::LateUpdate() {
+  const UISlowSpeedWarning* warning = UISlowSpeedWarning::Instance.get();
+  const bool shown = warning && warning->fullBanner && (warning->isOpen || warning->CG->alpha > 0);
+  auto& element = node().Require<LayoutElement>();
+  if (!shown) {
+    if (element.settings().preferred.y != 0) element.Edit().preferred.y = 0;
+    return;
+  }
+  Rect& banner = Rect::Of(*warning->fullBanner);
+  const float height = banner.height() + 2 * kRoomGap;
+  if (element.settings().preferred.y != height) element.Edit().preferred.y = height;
+  // Both canvases are scaled alike; the move is in the banner's parent's units.
+  const float scale = warning->fullBanner->parent()->world_scale().y;
+  const float top = Rect::Of(node()).ScreenBox().max.y - kRoomGap * scale;
+  const float move = (top - banner.ScreenBox().max.y) / scale;
+  if (std::abs(move) > 0.01f) banner.SetAnchoredY(banner.anchored_position().y + move);
+}
+
+void AddSlowBannerRoom(Node& page) {
+  View(page).Box("SlowBannerRoom").Height(0).With<SlowBannerRoom>();
 }
 
 void BuildSlowSpeedPanel(UIScreenManager& panel) {

@@ -27,6 +27,15 @@ class UISlowSpeedWarning : public UIScreen {
   Tween blink_;
 };
 
+// Room under a tab's title bar that opens while the banner shows, so that the banner stands in it
+// and covers nothing of the page; the banner is moved to the room of the page being shown.
+class SlowBannerRoom : public Component {
+ public:
+  void LateUpdate() override;
+};
+
 void BuildSlowSpeedPanel(UIScreenManager& panel);
+// Adds the room to a page's column, at the place where the banner should stand.
+void AddSlowBannerRoom(Node& page);
 
 }  // namespace guide

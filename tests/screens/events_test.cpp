@@ -5,6 +5,7 @@
 #include "screens/events/events_screen.h"
 #include "support/panel_test.h"
 #include "support/web_server.h"
+#include "ui/kit/style.h"
 
 namespace guide {
 namespace {
@@ -33,6 +34,15 @@ class EventsTest : public support::PanelTest {
     }
   }
   static TodaysEventsScreen& screen() { return *TodaysEventsScreen::Instance; }
+  // The day's one event, "One", opened from the list.
+  EventDetailScreen& OpenTheEvent(const std::string& event) {
+    site.Serve(kEvents, {"[" + event + "]"});
+    EnterTab();
+    Settle();
+    Tap("One");
+    Settle();
+    return *EventDetailScreen::Instance;
+  }
   static std::vector<std::string> Listed() { return TextsUnder(screen().scroller->node()); }
 
   support::WebServer site;
@@ -121,14 +131,29 @@ TEST_F(EventsTest, TheLoadingWindowStandsUntilTheDaysListHasArrived) {
   EXPECT_THAT(Listed(), ElementsAre("TALKS", "One"));
 }
 
+// Paragraphs stand apart by the gap between a card's paragraphs, on the first showing and when the
+// open detail is refilled; a line break inside a paragraph keeps the lines together.
+TEST_F(EventsTest, TheDescriptionsParagraphsStandApartAsACardsDo) {
+  EventDetailScreen& detail = OpenTheEvent(R"({"category": "Talks", "title": "One",
+                                               "description": "<p>Tea<br>cake</p><p>Music</p>"})");
+  const auto gaps = [&] {
+    std::vector<float> gaps;
+    const auto pieces = detail.DescriptionLabel_t->Pieces();
+    for (size_t i = 1; i < pieces.size(); ++i) {
+      gaps.push_back(pieces[i - 1].box.min.y - pieces[i].box.max.y);
+    }
+    return gaps;
+  };
+  EXPECT_THAT(gaps(), ElementsAre(0, kParagraphGap));
+  detail.RePopulate(QvxEvent{{.title = "Two", .description = "<p>Tea</p><p>Music</p>"}}, {}, {},
+                    true);
+  Frames(2);
+  EXPECT_THAT(gaps(), ElementsAre(kParagraphGap));
+}
+
 TEST_F(EventsTest, AnOpenDetailIsRefilledWhereItStands) {
-  site.Serve(kEvents, {R"([{"category": "Talks", "title": "One", "cost": 7,
-                            "description": "<p>Tea &amp; cake</p>"}])"});
-  EnterTab();
-  Settle();
-  Tap("One");
-  Settle();
-  EventDetailScreen& detail = *EventDetailScreen::Instance;
+  EventDetailScreen& detail = OpenTheEvent(R"({"category": "Talks", "title": "One", "cost": 7,
+                                               "description": "<p>Tea &amp; cake</p>"})");
   ASSERT_TRUE(detail.IsOpen());
   const Vec2 standing = detail.RT->anchored_position();
 
@@ -152,7 +177,10 @@ TEST_F(EventsTest, AnOpenDetailIsRefilledWhereItStands) {
   EXPECT_FALSE(detail.MoreEventsLabel_t->active());
 
   struct Opener : Device {
-    void OpenUrl(const std::string& url) override { opened.push_back(url); }
+    bool OpenUrl(const std::string& url) override {
+      opened.push_back(url);
+      return true;
+    }
     std::vector<std::string> opened;
   } device;
   device.Attach();

@@ -10,15 +10,22 @@ namespace {
 
 class Gallery : public support::AppTest, public testing::WithParamInterface<host::DeviceKind> {};
 
-// After Dark's works all have pictures; one of the Tapestry Room's has none.
+// After Dark's works all have pictures; one of the Tapestry Room's has none; the Forecourt is
+// given a museum's mix of landscapes, portraits and a tall vase.
 TEST_P(Gallery, PicturesShareOneHeightAtWhichEveryThumbnailStaysSharp) {
   options.device = GetParam();
   ReachTheMap();
+  const GuideIndex& index = *MobileMapInterface::Instance;
+  auto& mixed = index.GetZoneById(51)->pointsOfInterest;
+  mixed.clear();
+  for (const int id : {111, 231, 113, 211, 232, 241, 233, 251, 112}) {
+    mixed.push_back(index.GetPointOfInterestById(id));
+  }
   Play(R"(tap "What To See"
           until "After Dark"
           tap "After Dark"
           wait 3)");
-  for (const std::string_view title : {"After Dark", "Tapestry Room"}) {
+  for (const std::string_view title : {"After Dark", "Tapestry Room", "Forecourt"}) {
     SCOPED_TRACE(title);
     const auto& zones = ExploreLogic::Instance->zoneList;
     const auto label =
@@ -32,11 +39,17 @@ TEST_P(Gallery, PicturesShareOneHeightAtWhichEveryThumbnailStaysSharp) {
     for (const auto& picture : pictures) {
       if (picture->MyTexture) height = picture->Layout->settings().preferred.y;
     }
-    // The tiles share one width, and their captions and hearts stand in one line.
+    // Each tile is as wide as its own picture, with its caption and heart under it, and their
+    // captions and hearts stand in one line; the next tile shows at the edge.
     const auto& first = pictures.front()->node().parent()->Require<GalleryTile>();
+    EXPECT_LT(pictures.at(1)->MyImage->rect().ScreenBox().min.x, Screen().width) << "the second";
     for (const auto& picture : pictures) {
       const auto& tile = picture->node().parent()->Require<GalleryTile>();
-      EXPECT_FLOAT_EQ(Rect::Of(tile.node()).width(), Rect::Of(first.node()).width());
+      const Box2 box = Rect::Of(tile.node()).ScreenBox();
+      EXPECT_NEAR(Rect::Of(tile.node()).width(),
+                  std::max(picture->MyImage->rect().width(), GalleryPage::kNarrowestCaption), 0.5f);
+      EXPECT_GE(tile.heart->rect().ScreenBox().min.x, box.min.x);
+      EXPECT_LE(tile.heart->rect().ScreenBox().max.x, box.max.x);
       EXPECT_FLOAT_EQ(tile.caption->rect().ScreenBox().max.y,
                       first.caption->rect().ScreenBox().max.y);
       EXPECT_FLOAT_EQ(tile.heart->rect().ScreenBox().center().y,

@@ -1,3 +1,4 @@
+#include "core/app_specific_properties.h"
 #include "model/mobile_map_interface.h"
 #include "screens/feedback/feedback_screen.h"
 #include "screens/mylist/my_list_screen.h"
@@ -80,6 +81,53 @@ TEST_F(FeedbackTab, WhileTypingTheHeaderStaysAndTheFieldIsAboveTheKeyboard) {
     Play("wait 1");
     EXPECT_EQ(back(), header) << field->node().name();
     EXPECT_GE(field->rect().ScreenBox().min.y, Screen8::kKeyboardHeight * Screen().height);
+  }
+}
+
+// Nobody is thanked for what never left: without an app for the mail draft or the store page the
+// visitor is told so, and where to write; with one, the thanks stand as they are.
+TEST_F(FeedbackTab, ThanksOnlyWhenAnAppTookTheDraftOrTheStorePage) {
+  ReachTheMap();
+  const std::string address = AppSpecificProperties::Instance->feedback_address;
+  // The second time the fields still hold the first time's texts.
+  const std::string low = R"(tap Star2
+                             until SubmitFeedbackButton
+                             wait 1
+                             tap LowRatingCommentsField_t
+                             type "The audio was lovely"
+                             tap LowRatingEmailField
+                             type "ann@mail.org "
+                             tap SubmitFeedbackButton)";
+  const std::string low_again =
+      "tap Star2\nuntil SubmitFeedbackButton\nwait 1\ntap SubmitFeedbackButton";
+  const std::string high = "tap Star5\nuntil HighRatingOKButton\nwait 1\ntap HighRatingOKButton";
+  struct Case {
+    std::string steps;
+    bool apps;
+    const char* title;
+    const char* text;
+    const char* button;
+  };
+  // The form stays after a draft that no app took, so that case comes last.
+  const Case cases[] = {
+      {low, true, "Thank You", "You're feedback has been submited.", "Close"},
+      {high, true, "Thank You", "Your feedback has been submitted.", "OK"},
+      {high, false, "Store Not Available", "no app that opens the store page", "OK"},
+      {low_again, false, "Feedback Not Sent", "your feedback was not sent", "Close"},
+  };
+  for (const Case& c : cases) {
+    device().apps = c.apps;
+    device().opened.clear();
+    Play("tap Feedback\nwait 0.5\n" + c.steps + fmt::format("\nuntil \"{}\" 2", c.title));
+    EXPECT_THAT(TextsOnScreen(),
+                testing::Contains(testing::Field(&Sighting::name, testing::HasSubstr(c.text))))
+        << c.title;
+    if (!c.apps) {
+      EXPECT_THAT(TextsOnScreen(),
+                  testing::Contains(testing::Field(&Sighting::name, testing::HasSubstr(address))));
+    }
+    EXPECT_EQ(device().opened.size(), 1u) << c.title;
+    Play(fmt::format("tap {}\nwait 1", c.button));
   }
 }
 

@@ -133,6 +133,51 @@ TEST_F(NearbyStrip, EverySlotKeepsItsTitleWhateverTheirNumber) {
   EXPECT_TRUE(Sees("Work 1") && Sees("Work 4"));
 }
 
+// With a real museum's mix of shapes and a long title: one height and one top line for the
+// pictures, no grey beside a picture, and titles broken only between words.
+TEST_F(NearbyStrip, PicturesLineUpAndTitlesBreakBetweenWords) {
+  const std::string long_title = "Welcome to Quenby: The House, Its Family and Its Gardens";
+  // Landscape, portrait, a tall vase, landscape.
+  const std::pair<int, std::string> works[] = {
+      {111, long_title}, {112, "Nathaniel Quenby"}, {113, "Hall Vase"}, {211, "Golden Evening"}};
+  int placed = 0;
+  for (const auto& [pictured, title] : works) {
+    ++placed;
+    const PoiPtr poi = Place(placed, placed);
+    poi->lat_objects = {{.title = title}};
+    poi->images = MobileMapInterface::Instance->GetPointOfInterestById(pictured)->images;
+    if (placed != 1 && placed != 4) continue;
+    Polled();
+    Play("wait 2");
+    std::vector<Box2> pictures;
+    for (const auto& slot : strip().Images) {
+      if (!slot->IsShown()) continue;
+      ASSERT_TRUE(slot->MyImage->texture) << placed;
+      const Box2 picture = slot->MyImage->rect().ScreenBox();
+      pictures.push_back(picture);
+      EXPECT_EQ(slot->mat->color.a, 0) << placed;
+      EXPECT_NEAR(picture.size().x / picture.size().y, slot->MyImage->texture->aspect(), 0.02f);
+      if (placed == 1) {
+        EXPECT_NEAR(slot->mat->rect().ScreenBox().size().x, picture.size().x, 0.5f) << placed;
+      }
+      const std::string shown_title = slot->nearbyPoi->FirstTitle();
+      size_t at = 0;
+      for (std::string line : slot->title_label->ShownLines()) {
+        if (line.ends_with("…")) break;
+        at = shown_title.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line;
+        at += line.size();
+        EXPECT_TRUE(at == shown_title.size() || shown_title[at] == ' ') << placed << ": " << line;
+      }
+    }
+    ASSERT_EQ(pictures.size(), placed + 1u);
+    for (const Box2& picture : pictures) {
+      EXPECT_NEAR(picture.size().y, pictures.front().size().y, 0.5f) << placed;
+      EXPECT_NEAR(picture.max.y, pictures.front().max.y, 0.5f) << placed;
+    }
+  }
+}
+
 TEST_F(NearbyStrip, IsClearedByALongAbsenceButNotByAShortOne) {
   Place(1, 1);
   Polled();

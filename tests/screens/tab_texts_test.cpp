@@ -63,7 +63,10 @@ TEST_F(TabTexts, OutsideTextStaysInsideItsLink) {
 
 TEST_F(TabTexts, OnlyHarmlessLinksAreOpened) {
   struct Opener : Device {
-    void OpenUrl(const std::string& url) override { opened = url; }
+    bool OpenUrl(const std::string& url) override {
+      opened = url;
+      return true;
+    }
     std::string opened;
   } device;
   device.Attach();
@@ -90,7 +93,10 @@ TEST_F(TabTexts, OnlyHarmlessLinksAreOpened) {
 
 TEST_F(TabTexts, ACardsBoundLinkDialsOnlyTheDigits) {
   struct Opener : Device {
-    void OpenUrl(const std::string& url) override { opened = url; }
+    bool OpenUrl(const std::string& url) override {
+      opened = url;
+      return true;
+    }
     std::string opened;
   } device;
   device.Attach();
@@ -108,12 +114,14 @@ TEST_F(TabTexts, ACardsBoundLinkDialsOnlyTheDigits) {
 }
 
 TEST_F(TabTexts, EmailCheck) {
-  for (const char* good :
-       {"a@bc.de", "ann.lee-2@mail.museum.org", "x_y@192.168.0.255", "zoé@ab.fr"}) {
+  for (const char* good : {"a@bc.de", "ann.lee-2@mail.museum.org", "x_y@192.168.0.255", "zoé@ab.fr",
+                           "jo@quenby.museum", "ann+guide@gmail.com", "ann@163.com", "ann@x.com",
+                           "ann@mail.org ", " 1@bc.de"}) {
     EXPECT_TRUE(Screen8::IsEmail(good)) << good;
   }
-  for (const char* bad : {"", "1@bc.de", "a@b.de", "a@bcde", "a@bc.defgh", "a@1.2.3.256",
-                          "a..b@cd.ef", "a@bc.de\nBcc: x@yz.de"}) {
+  for (const char* bad : {"", " ", "ann", "@mail.org", "ann@", "ann@mail", "ann@@mail.org",
+                          "a@b@c.de", "an n@mail.org", "ann@mail.", "ann@.org", "ann@mail..org",
+                          "ann@mail.o!g", "a@bc.de\nBcc: x@yz.de"}) {
     EXPECT_FALSE(Screen8::IsEmail(bad)) << bad;
   }
   std::string hostile = "a@";

@@ -24,7 +24,7 @@ const char Driver::kHelp[] =
   type "TEXT" | key NAME
   device location LAT LON FLOOR | device heading DEGREES
   device permission granted|refused|will-grant|will-refuse
-  device headphones|ear|wifi|network|background on|off
+  device headphones|ear|wifi|network|apps|background on|off
   device beacon MAJOR MINOR METRES
   shot FILE.png
   see)";
@@ -136,7 +136,8 @@ void Driver::SetDevice(Words& words) {
     const std::map<std::string, bool*> switches = {{"headphones", &device.headphones},
                                                    {"ear", &device.ear},
                                                    {"wifi", &device.wifi},
-                                                   {"network", &device.network}};
+                                                   {"network", &device.network},
+                                                   {"apps", &device.apps}};
     if (!switches.contains(part))
       throw std::runtime_error(fmt::format("the device has no \"{}\"", part));
     *switches.at(part) = words.Switch();

@@ -37,7 +37,8 @@ class Device : public Object {
 
   // The app's own folder. Without a host it is a temporary one that goes with the scene.
   virtual std::filesystem::path DataFolder() const;
-  virtual void OpenUrl(const std::string& /*url*/) {}
+  // Hands a link to the system; false when no app takes it.
+  virtual bool OpenUrl(const std::string& /*url*/) { return false; }
 
   // The system's own pop-ups.
   virtual void ShowMessageBox(const std::string& /*title*/, const std::string& /*text*/,

@@ -22,14 +22,17 @@ constexpr std::array kFontFiles = {
     "opentype/inter/Inter-BoldItalic.otf",
     "truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf",
 };
-// For what the text faces lack, tried in turn: Chinese, Japanese and Korean, then emoji and
-// other symbols. The first two are for the heavy faces.
+// For what the text faces lack, tried in turn: Hebrew, Arabic, Chinese, Japanese and Korean, then
+// emoji and other symbols. Each script comes in a regular and a bold file, the bold for the heavy
+// faces.
 constexpr std::array kFallbackFiles = {
-    "opentype/noto/NotoSansCJK-Regular.ttc",
-    "opentype/noto/NotoSansCJK-Bold.ttc",
+    "truetype/noto/NotoSansHebrew-Regular.ttf",  "truetype/noto/NotoSansHebrew-Bold.ttf",
+    "truetype/noto/NotoSansArabic-Regular.ttf",  "truetype/noto/NotoSansArabic-Bold.ttf",
+    "opentype/noto/NotoSansCJK-Regular.ttc",     "opentype/noto/NotoSansCJK-Bold.ttc",
     "truetype/ancient-scripts/Symbola_hint.ttf",
 };
-constexpr size_t kCjk = 0, kCjkBold = 1, kSymbols = 2;
+constexpr std::array<std::pair<size_t, size_t>, 3> kScriptFallbacks = {{{0, 1}, {2, 3}, {4, 5}}};
+constexpr size_t kSymbols = 6;
 constexpr std::string_view kFontFolder = "/usr/share/fonts";
 constexpr float kFreeTypeUnitsPerPixel = 64;
 // A shaped glyph's id carries the font of the chain that drew it, the face's own being 0, in its
@@ -73,7 +76,10 @@ class FontLibrary {
     if (face == FontFace::kIcons) return chain;
     const bool heavy =
         face == FontFace::kSemiBold || face == FontFace::kBold || face == FontFace::kBoldItalic;
-    for (const size_t file : {heavy ? kCjkBold : kCjk, kSymbols}) {
+    std::vector<size_t> files;
+    for (const auto& [regular, bold] : kScriptFallbacks) files.push_back(heavy ? bold : regular);
+    files.push_back(kSymbols);
+    for (const size_t file : files) {
       Font& font = fallbacks_[file];
       if (font.outlines || Open(kFallbackFiles[file], font)) chain.push_back(&font);
     }
@@ -112,15 +118,16 @@ std::pair<const Font*, uint32_t> FontOfGlyph(FontFace face, uint32_t id) {
 }
 
 // Shapes the bytes [begin, end) of `text`, with the rest as context; clusters count from the start
-// of `text`.
+// of `text`. The glyphs come in the text's order, whichever way it reads.
 std::vector<ShapedGlyph> ShapeWith(const Font& font, uint32_t fallback, std::string_view text,
-                                   size_t begin, size_t end) {
+                                   size_t begin, size_t end, bool right_to_left) {
   const Owned<hb_buffer_t, hb_buffer_destroy> buffer(hb_buffer_create());
   hb_buffer_add_utf8(buffer.get(), text.data(), static_cast<int>(text.size()),
                      static_cast<unsigned>(begin), static_cast<int>(end - begin));
-  hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
+  hb_buffer_set_direction(buffer.get(), right_to_left ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
   hb_buffer_guess_segment_properties(buffer.get());
   hb_shape(font.shaper.get(), buffer.get(), nullptr, 0);
+  if (right_to_left) hb_buffer_reverse(buffer.get());
 
   unsigned count = 0;
   const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
@@ -137,18 +144,32 @@ std::vector<ShapedGlyph> ShapeWith(const Font& font, uint32_t fallback, std::str
 }
 
 // Each stretch of characters that a font lacks goes to the next font of the chain; what the last
-// lacks stays as its missing glyphs.
+// lacks stays as its missing glyphs. A character counts as lacking when any glyph of its cluster
+// is missing: a heart with its emoji selector is one cluster, the selector hidden and the heart
+// missing, and the whole goes on.
 void ShapeRange(std::vector<ShapedGlyph>& shaped, std::string_view text, size_t begin, size_t end,
-                const std::vector<const Font*>& chain, uint32_t level) {
-  const std::vector<ShapedGlyph> glyphs = ShapeWith(*chain[level], level, text, begin, end);
+                const std::vector<const Font*>& chain, uint32_t level, bool right_to_left) {
+  std::vector<ShapedGlyph> glyphs =
+      ShapeWith(*chain[level], level, text, begin, end, right_to_left);
+  // Whether each glyph's cluster lacks something.
+  std::vector<bool> lacking(glyphs.size());
   for (size_t i = 0; i < glyphs.size();) {
     size_t next = i;
-    while (next < glyphs.size() && (glyphs[next].id == 0) == (glyphs[i].id == 0)) ++next;
+    bool missing = false;
+    for (; next < glyphs.size() && glyphs[next].cluster == glyphs[i].cluster; ++next) {
+      missing = missing || glyphs[next].id == 0;
+    }
+    std::fill(lacking.begin() + i, lacking.begin() + next, missing);
+    i = next;
+  }
+  for (size_t i = 0; i < glyphs.size();) {
+    size_t next = i;
+    while (next < glyphs.size() && lacking[next] == lacking[i]) ++next;
     const size_t stretch_end = next < glyphs.size() ? glyphs[next].cluster : end;
-    if (glyphs[i].id != 0 || level + 1 == chain.size() || stretch_end <= glyphs[i].cluster) {
+    if (!lacking[i] || level + 1 == chain.size() || stretch_end <= glyphs[i].cluster) {
       shaped.insert(shaped.end(), glyphs.begin() + i, glyphs.begin() + next);
     } else {
-      ShapeRange(shaped, text, glyphs[i].cluster, stretch_end, chain, level + 1);
+      ShapeRange(shaped, text, glyphs[i].cluster, stretch_end, chain, level + 1, right_to_left);
     }
     i = next;
   }
@@ -165,9 +186,9 @@ FontFace Emphasized(FontFace face, bool bold, bool italic) {
   return bold || heavy || face == FontFace::kBoldItalic ? FontFace::kBoldItalic : FontFace::kItalic;
 }
 
-std::vector<ShapedGlyph> Shape(std::string_view text, FontFace face) {
+std::vector<ShapedGlyph> Shape(std::string_view text, FontFace face, bool right_to_left) {
   std::vector<ShapedGlyph> glyphs;
-  ShapeRange(glyphs, text, 0, text.size(), Library().Chain(face), 0);
+  ShapeRange(glyphs, text, 0, text.size(), Library().Chain(face), 0, right_to_left);
   return glyphs;
 }
 

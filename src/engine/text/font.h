@@ -25,8 +25,10 @@ struct ShapedGlyph {
   Vec2 offset{0};
 };
 
-// Left to right. In the icon face a name such as "elevator" gives one glyph.
-std::vector<ShapedGlyph> Shape(std::string_view text, FontFace face);
+// In the text's order; a right-to-left run is shaped as it reads, so that Arabic joins. Characters
+// that only steer others (joiners, variation selectors, direction marks) give a glyph that draws
+// nothing and takes no room. In the icon face a name such as "elevator" gives one glyph.
+std::vector<ShapedGlyph> Shape(std::string_view text, FontFace face, bool right_to_left = false);
 
 // A glyph's coverage; its top left corner lies `left` and `top` pixels from the pen, y up.
 struct GlyphBitmap {

@@ -1,10 +1,25 @@
 #include "engine/text/raster.h"
 
+#include "engine/text/paragraph.h"
+
 namespace engine {
+namespace {
+
+// In the order they are drawn from the left, right-to-left runs turned round; lengths in ems.
+std::vector<Paragraph::Glyph> DrawnGlyphs(std::string_view text, FontFace face) {
+  std::vector<Paragraph::Glyph> glyphs;
+  const Paragraph line(PlainText(std::string(text)), TextStyle{.face = face, .size = 1});
+  for (const Paragraph::Line& part : line.Wrap(kInfinity)) {
+    glyphs.insert(glyphs.end(), part.glyphs.begin(), part.glyphs.end());
+  }
+  return glyphs;
+}
+
+}  // namespace
 
 Vec2 MeasureText(std::string_view text, FontFace face, float size) {
   float width = 0;
-  for (const ShapedGlyph& glyph : Shape(text, face)) width += glyph.advance;
+  for (const Paragraph::Glyph& glyph : DrawnGlyphs(text, face)) width += glyph.advance;
   return Vec2(width, kNaturalLineHeight) * size;
 }
 
@@ -13,9 +28,9 @@ Bitmap RasterizeText(std::string_view text, FontFace face, float pixel_size) {
   Bitmap line = Bitmap::Coverage(size.x, size.y);
   const float baseline = (size.y + kCapHeight * pixel_size) / 2;
   float pen = 0;
-  for (const ShapedGlyph& shaped : Shape(text, face)) {
+  for (const Paragraph::Glyph& shaped : DrawnGlyphs(text, face)) {
     const float x = (pen + shaped.offset.x) * pixel_size;
-    const GlyphBitmap glyph = RasterizeGlyph(face, shaped.id, pixel_size, glm::fract(x));
+    const GlyphBitmap glyph = RasterizeGlyph(shaped.face, shaped.id, pixel_size, glm::fract(x));
     Stamp(glyph.coverage, line, static_cast<int>(std::floor(x)) + glyph.left,
           std::lround(baseline - shaped.offset.y * pixel_size) - glyph.top);
     pen += shaped.advance;

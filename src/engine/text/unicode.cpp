@@ -1,8 +1,11 @@
 #include "engine/text/unicode.h"
 
 #include <unicode/brkiter.h>
+#include <unicode/ubidi.h>
 #include <unicode/unistr.h>
 #include <unicode/utext.h>
+#include <unicode/utf16.h>
+#include <unicode/utf8.h>
 
 #include <memory>
 #include <stdexcept>
@@ -33,7 +36,70 @@ std::vector<size_t> Boundaries(std::string_view text) {
   return ends;
 }
 
+// Right-to-left letters lie from U+0590 (Hebrew) to U+08FF, and in the presentation forms. Text
+// with none of them, the most of it, needs no run of the bidirectional algorithm.
+bool MayHoldRightToLeft(std::string_view text) {
+  for (size_t i = 0; i + 1 < text.size(); ++i) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    if (lead >= 0xd6 && lead <= 0xdf) return true;
+    if (lead == 0xe0 && static_cast<unsigned char>(text[i + 1]) >= 0xa0) return true;
+    if (lead == 0xe2 && text.substr(i, 3) >= "\u200f" && text.substr(i, 3) <= "\u2069") return true;
+    if (lead == 0xef && static_cast<unsigned char>(text[i + 1]) >= 0xac &&
+        static_cast<unsigned char>(text[i + 1]) <= 0xbb) {
+      return true;
+    }
+  }
+  return false;
+}
+
+struct BidiDeleter {
+  void operator()(UBiDi* bidi) const { ubidi_close(bidi); }
+};
+
+// The runs of one paragraph, which starts at byte `offset` of the whole text.
+void AddDirectionRuns(std::string_view text, size_t offset, std::vector<DirectionRun>& runs) {
+  if (text.empty()) return;
+  if (!MayHoldRightToLeft(text)) return runs.push_back({offset, offset + text.size(), 0, 0});
+  // From each UTF-16 unit to the byte at which its character starts; a malformed byte is one
+  // replacement character.
+  icu::UnicodeString wide;
+  std::vector<size_t> bytes;
+  for (int32_t byte = 0, length = static_cast<int32_t>(text.size()); byte < length;) {
+    const int32_t start = byte;
+    UChar32 character = 0;
+    U8_NEXT(text.data(), byte, length, character);
+    if (character < 0) character = 0xfffd;
+    wide.append(character);
+    bytes.insert(bytes.end(), U16_LENGTH(character), offset + start);
+  }
+  UErrorCode status = U_ZERO_ERROR;
+  const std::unique_ptr<UBiDi, BidiDeleter> bidi(ubidi_open());
+  ubidi_setPara(bidi.get(), wide.getBuffer(), wide.length(), UBIDI_DEFAULT_LTR, nullptr, &status);
+  const UBiDiLevel* levels = U_SUCCESS(status) ? ubidi_getLevels(bidi.get(), &status) : nullptr;
+  if (U_FAILURE(status) || !levels) return runs.push_back({offset, offset + text.size(), 0, 0});
+  const uint8_t base = ubidi_getParaLevel(bidi.get());
+  const size_t first = runs.size();
+  for (int32_t unit = 0; unit < wide.length(); ++unit) {
+    if (runs.size() == first || runs.back().level != levels[unit]) {
+      if (runs.size() > first) runs.back().end = bytes[unit];
+      runs.push_back({bytes[unit], offset + text.size(), levels[unit], base});
+    }
+  }
+}
+
 }  // namespace
+
+// Each paragraph on its own: ICU, given several at once, resolves brackets in a later one by the
+// direction of an earlier one.
+std::vector<DirectionRun> DirectionRuns(std::string_view text) {
+  std::vector<DirectionRun> runs;
+  for (size_t begin = 0; begin < text.size();) {
+    const size_t end = std::min(text.find('\n', begin), text.size() - 1) + 1;
+    AddDirectionRuns(text.substr(begin, end - begin), begin, runs);
+    begin = end;
+  }
+  return runs;
+}
 
 std::string ToUpper(std::string_view text) {
   return Encoded(Decoded(text).toUpper(icu::Locale::getRoot()));

@@ -1,5 +1,6 @@
 #include "engine/widgets/text.h"
 
+#include "engine/text/strings.h"
 #include "engine/text/unicode.h"
 #include "engine/widgets/painter.h"
 
@@ -35,6 +36,21 @@ void Text::SetWraps(bool wraps) {
   if (std::exchange(wraps_, wraps) != wraps) Reshape();
 }
 
+void Text::SetCutsWords(bool cuts) {
+  if (std::exchange(cuts_words_, cuts) != cuts) Reshape();
+}
+
+std::vector<std::string> Text::ShownLines() const {
+  const std::string& shown = styled().text;
+  std::vector<std::string> texts;
+  for (const Paragraph::Line& line : Lines(rect().width())) {
+    std::string text(Trimmed(std::string_view(shown).substr(line.begin, line.end - line.begin)));
+    if (line.ellipsis) text += "…";
+    texts.push_back(std::move(text));
+  }
+  return texts;
+}
+
 void Text::SetMarkup(bool markup) {
   if (std::exchange(markup_, markup) != markup) Reshape();
 }
@@ -54,19 +70,34 @@ const Paragraph& Text::paragraph() const {
 
 const std::vector<Paragraph::Line>& Text::Lines(float width) const {
   if (!wraps_) width = kInfinity;
-  if (std::exchange(wrapped_at_, width) != width) lines_ = paragraph().Wrap(width, max_lines_);
+  if (std::exchange(wrapped_at_, width) != width) {
+    lines_ = paragraph().Wrap(width, max_lines_, cuts_words_);
+  }
   return lines_;
 }
 
-float Text::PreferredHeight(float width) const { return Lines(width).size() * style_.LineHeight(); }
+float Text::HeightOf(const std::vector<Paragraph::Line>& lines, size_t count) const {
+  float height = 0;
+  for (size_t i = 0; i < count; ++i) height += style_.HeightOfLine(lines[i].glyphs.empty());
+  return height;
+}
+
+float Text::PreferredHeight(float width) const {
+  const auto& lines = Lines(width);
+  return HeightOf(lines, lines.size());
+}
 
 Box2 Text::LineBox(size_t index) const {
   const auto& lines = Lines(rect().width());
   const Box2 bounds = rect().bounds();
-  const Vec2 size{index < lines.size() ? lines[index].width : 0, style_.LineHeight()};
-  const Vec2 spare = bounds.size() - Vec2(size.x, std::max<size_t>(lines.size(), 1) * size.y);
+  const bool exists = index < lines.size();
+  const Vec2 size{exists ? lines[index].width : 0,
+                  style_.HeightOfLine(exists && lines[index].glyphs.empty())};
+  const float all = lines.empty() ? size.y : HeightOf(lines, lines.size());
+  const Vec2 spare = bounds.size() - Vec2(size.x, all);
+  const float above = HeightOf(lines, std::min(index, lines.size()));
   const Vec2 corner{bounds.min.x + spare.x * ShareBefore(horizontal),
-                    bounds.max.y - spare.y * ShareBefore(vertical) - (index + 1) * size.y};
+                    bounds.max.y - spare.y * ShareBefore(vertical) - above - size.y};
   return {corner, corner + size};
 }
 

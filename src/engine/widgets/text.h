@@ -26,6 +26,11 @@ class Text : public Graphic {
   // Above 0, what does not fit in so many lines ends in an ellipsis.
   void SetMaxLines(int lines);
   void SetWraps(bool wraps);
+  // Off, lines break only between words, and a word too wide for its line ends the text in an
+  // ellipsis.
+  void SetCutsWords(bool cuts);
+  // Each line as drawn, an ellipsis included.
+  std::vector<std::string> ShownLines() const;
   // Without markup, tags are shown as they stand.
   void SetMarkup(bool markup);
 
@@ -52,12 +57,15 @@ class Text : public Graphic {
   const std::vector<Paragraph::Line>& Lines(float width) const;
   // The box of a line of the text as the rectangle wraps it; one past the last is empty.
   Box2 LineBox(size_t index) const;
+  // Of the first `count` lines.
+  float HeightOf(const std::vector<Paragraph::Line>& lines, size_t count) const;
   void Reshape();
 
   std::string text_;
   TextStyle style_;
   int max_lines_ = 0;
   bool wraps_ = true;
+  bool cuts_words_ = true;
   bool markup_ = true;
   mutable std::optional<Paragraph> paragraph_;
   mutable std::vector<Paragraph::Line> lines_;

@@ -38,7 +38,9 @@ Window::Window(Session& session, std::unique_ptr<GlContext> opened)
   context_->SetTitle(session.venue().settings.GUIDE_NAME);
   session.UseContext(std::move(opened));
   session.device().url_opener = [](const std::string& url) {
-    if (SDL_OpenURL(url.c_str()) != 0) Log("[device] nothing opens {}", url);
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    Log("[device] nothing opens {}", url);
+    return false;
   };
   OpenSpeaker();
   SDL_StartTextInput();

@@ -3,7 +3,7 @@
 namespace guide {
 namespace {
 
-constexpr float kNarrowestCaption = 148;
+constexpr float kNarrowestCaption = GalleryPage::kNarrowestCaption;
 // The first line stands beside the heart; a second one still fits below it.
 constexpr float kCaptionTop = (kTouchSize - kSmall.line_height) / 2;
 constexpr float kCaptionRoom = kCaptionTop + 2 * kSmall.line_height + 3;

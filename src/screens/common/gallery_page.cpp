@@ -77,15 +77,20 @@ void GalleryPage::KeepOneSize() {
     largest = glm::max(largest, picture->Layout->settings().preferred);
   }
   if (largest.y == 0) return;
-  // The strip and its tiles shrink to the pictures, leaving no band empty above them, and the
-  // tiles share the widest picture's width, so that their captions and hearts line up.
+  // The strip and its tiles shrink to the pictures, leaving no band empty above them. A captioned
+  // tile is as wide as its own picture, its caption and heart under it, so that each work is seen
+  // whole with its own heart and the next one shows at the edge; uncaptioned tiles, one picture
+  // to a view, share the widest width.
   const View strip = *GalleryScroller->node().parent();
   const float height = largest.y + caption_room;
   if (strip.rect().height() != height) strip.Height(height);
   for (const auto& picture : Pictures) {
     const View tile = *picture->node().parent();
     if (tile.rect().height() != height) tile.Height(height);
-    if (tile.rect().width() < largest.x) tile.Width(largest.x);
+    const float width = caption_room > 0
+                            ? std::max(picture->Layout->settings().preferred.x, kNarrowestCaption)
+                            : std::max(tile.rect().width(), largest.x);
+    if (tile.rect().width() != width) tile.Width(width);
   }
 }
 

@@ -34,6 +34,8 @@ class GalleryPage : public UIScreen {
   std::string add_caption, listed_caption;
   // The strip's height over its pictures' height: the room of their captions.
   float caption_room = 0;
+  // A captioned tile leaves its caption and heart at least this much room.
+  static constexpr float kNarrowestCaption = 120;
   Handle<guide::ArtDetailScreen> ArtDetailScreen;
   Handle<InfoSheet> ArtInfoScreen;
 

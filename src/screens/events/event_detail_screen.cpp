@@ -1,6 +1,7 @@
 #include "screens/events/event_detail_screen.h"
 
 #include "core/text_cleaner.h"
+#include "engine/text/pattern.h"
 #include "screens/common/links.h"
 #include "screens/common/slides.h"
 #include "screens/events/event_texts.h"
@@ -19,6 +20,13 @@ void ShowLink(Text& label, const std::string& lead, const std::string& target,
   label.node().parent()->SetActive(!text.empty());
 }
 
+// Paragraphs stand one empty line apart, which the layout makes as high as the gap between a
+// card's paragraphs; more empty lines than that, and those at the end, are dropped.
+std::string SpacedParagraphs(const std::string& description) {
+  static const Pattern kEmptyLines("\n{3,}"), kAtTheEnd("\n+$");
+  return kAtTheEnd.ReplaceAll(kEmptyLines.ReplaceAll(description, "\n\n"), "");
+}
+
 }  // namespace
 
 void EventDetailScreen::OnAwake() {
@@ -33,7 +41,9 @@ void EventDetailScreen::Fill(const FeedEntry& entry, TexturePtr picture, bool co
   EventImage->texture = std::move(picture);
   TitleLabel_t->SetText(entry.title);
   CostLabel_t->SetText(std::move(price));
-  DescriptionLabel_t->SetText(ParseDescription(entry.description));
+  static constexpr Replacement kParagraphEnds[] = {{"</p>", "</p>\n"}};
+  DescriptionLabel_t->SetText(
+      SpacedParagraphs(ParseDescription(ReplaceInTurn(entry.description, kParagraphEnds))));
   ShowLink(*WebUrlLabel_t, "", entry.weburl, entry.weburl);
   ShowLink(*LocationLabel_t, "Location: ", entry.event_location, place);
 }
@@ -42,7 +52,8 @@ void EventDetailScreen::Fill(const FeedEntry& entry, TexturePtr picture, bool co
 // cleaned as on a first showing, or the visitor would read them as they stand.
 void EventDetailScreen::Refresh(const FeedEntry& entry) {
   static constexpr Replacement kParagraphs[] = {{"<p>", ""}, {"</p>", "\n\n"}};
-  DescriptionLabel_t->SetText(ParseDescription(ReplaceInTurn(entry.description, kParagraphs)));
+  DescriptionLabel_t->SetText(
+      SpacedParagraphs(ParseDescription(ReplaceInTurn(entry.description, kParagraphs))));
   ScrollView->SetVerticalPosition(1);
 }
 

@@ -82,7 +82,9 @@ void BuildDetail(EventDetailScreen& screen) {
     link->on_link.Add(&screen, &EventDetailScreen::LinkClicked);
   }
   Divider(texts);
-  texts.Label("").Bind(screen.DescriptionLabel_t);
+  TextStyle description = kBody;
+  description.blank_line_height = kParagraphGap;
+  texts.Label("", description).Bind(screen.DescriptionLabel_t);
 
   const View more = content.Column().Named("MoreEvents").Hidden();
   more.Label("MORE EVENTS", kCaption).Bind(screen.MoreEventsLabel_t);

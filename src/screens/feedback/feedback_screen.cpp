@@ -4,6 +4,7 @@
 #include "engine/bridge/device.h"
 #include "engine/net/url.h"
 #include "engine/text/pattern.h"
+#include "engine/text/strings.h"
 #include "screens/common/parts.h"
 #include "ui/dialogs.h"
 
@@ -151,13 +152,24 @@ void Screen8::ShowBackButton(bool shown) {
   title_bar->SetActive(!shown);
 }
 
+// Said when the system has no app for a link, so that nobody is thanked for what never left.
+std::string Screen8::WhereToWrite() {
+  const VenueSettings& venue = *AppSpecificProperties::Instance;
+  if (venue.feedback_address.empty()) return {};
+  return fmt::format(" You can write to us at {}.", venue.feedback_address);
+}
+
 void Screen8::OKButtonClicked() {
-  OpenRatingPage();
+  const bool opened = OpenRatingPage();
   EnterPreRateMode();
+  if (!opened) {
+    return Tell("Store Not Available",
+                "This device has no app that opens the store page." + WhereToWrite(), "OK");
+  }
   Tell("Thank You", "Your feedback has been submitted.", "OK");
 }
 
-void Screen8::OpenRatingPage() { Device::Get().OpenUrl(GetRateMyAppURL()); }
+bool Screen8::OpenRatingPage() { return Device::Get().OpenUrl(GetRateMyAppURL()); }
 
 std::string Screen8::GetRateMyAppURL() {
   const VenueSettings& venue = *AppSpecificProperties::Instance;
@@ -166,33 +178,38 @@ std::string Screen8::GetRateMyAppURL() {
 
 void Screen8::SubmitFeedbackButtonClicked() {
   const std::string& comments = LowRatingCommentsField_t->text();
-  const std::string& address = LowRatingEmailField->text();
+  // A phone keyboard leaves a blank after a suggested word.
+  const std::string address(Trimmed(LowRatingEmailField->text()));
   if (comments.empty()) {
     return Tell("Missing Feedback", "Please enter your feedback so we can improve the app.");
   }
   if (!IsEmail(address)) {
     return Tell("Incorrect or Missing Email", "Please verify you have entered your email address.");
   }
-  SubmitFeedback(address, comments);
+  // The form keeps its texts, so the visitor can still copy them into a message of their own.
+  if (!SubmitFeedback(address, comments)) {
+    return Tell("Feedback Not Sent",
+                "This device has no app that sends e-mail, so your feedback was not sent." +
+                    WhereToWrite());
+  }
   EnterPreRateMode();
   Tell("Thank You", "You're feedback has been submited.");
 }
 
-void Screen8::SubmitFeedback(const std::string& EmailAddress, const std::string& Comments) {
+bool Screen8::SubmitFeedback(const std::string& EmailAddress, const std::string& Comments) {
   static const Pattern kLineEnd("\r?\n");
   const VenueSettings& venue = *AppSpecificProperties::Instance;
   const std::string body = kLineEnd.ReplaceAll(Comments + "\n\n" + EmailAddress, "\r\n");
-  Device::Get().OpenUrl(
+  return Device::Get().OpenUrl(
       fmt::format("mailto:{}?subject={}&body={}", PercentEncode(venue.feedback_address, "@"),
                   PercentEncode("Feedback on " + venue.GUIDE_NAME), PercentEncode(body)));
 }
 
+// Any name, one at sign and a domain of dotted parts: new top-level domains run past four letters,
+// and names may hold "+" or start with a digit. The blanks around it are not part of it.
 bool Screen8::IsEmail(std::string_view email) {
-  static const Pattern kAddress(
-      fmt::format(R"((({0}+\.)+{0}+|[a-zA-Z]|{0}{{2,}}))"
-                  R"(@({1}\.{1}\.{1}\.{1}|([a-zA-Z]+{0}+\.)+[a-zA-Z]{{2,4}}))",
-                  R"([\pL\pN_-])", "([0-1]?[0-9]{1,2}|25[0-5]|2[0-4][0-9])"));
-  return kAddress.MatchesWhole(email);
+  static const Pattern kAddress(R"([^\s@]+@[\pL\pN-]+(\.[\pL\pN-]+)+)");
+  return kAddress.MatchesWhole(Trimmed(email));
 }
 
 }  // namespace guide

@@ -40,11 +40,12 @@ class Screen8 : public UIScreen {
   void NoThanksButtonClicked() { EnterPreRateMode(); }
   void BackAction() { EnterPreRateMode(); }
   void SubmitFeedbackButtonClicked();
-  void OpenRatingPage();
+  // Whether an app took the store page.
+  bool OpenRatingPage();
   static std::string GetRateMyAppURL();
   static bool IsEmail(std::string_view email);
-  // Hands a message to the venue to the visitor's mail app.
-  void SubmitFeedback(const std::string& EmailAddress, const std::string& Comments);
+  // Hands a message to the venue to the visitor's mail app; whether an app took it.
+  bool SubmitFeedback(const std::string& EmailAddress, const std::string& Comments);
 
   void OpenHighRatingPage() { ShowHighPage(true); }
   void CloseHighRatingPage() { ShowHighPage(false); }
@@ -64,6 +65,7 @@ class Screen8 : public UIScreen {
   void SetStarsInteractive(bool interactive);
   Tween MoveStars(float height);
   float HeightUnderPrompt() const;
+  static std::string WhereToWrite();
   // How far the form rises for the keyboard to leave the field in view.
   float KeyboardLift(const TextField& field) const;
   void ShowHighPage(bool shown);

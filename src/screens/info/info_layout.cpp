@@ -32,7 +32,7 @@ void BuildCardPage(Screen10& screen) {
   const View page = AsPage(screen);
   BackCaret(NavBar(page, "More"), "CaretButtonClicked")
       .OnClick(&screen, &Screen10::CaretButtonClicked);
-  const View content = ScrollColumn(page, kMargin, {kMargin, 24});
+  const View content = ScrollColumn(page, kParagraphGap, {kMargin, 24});
   content.Label("", kTitle).Bind(screen.TitleLabel_t);
   content.Template("Paragraph", BuildParagraph).Bind(screen.PageEntryTemplate);
 }

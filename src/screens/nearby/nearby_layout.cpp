@@ -73,7 +73,9 @@ Handle<ArtworkNearbyImage> BuildSlot(View row, int number) {
   container.Label("", kSlotTitle)
       .Lines(ArtworkNearbyImage::kBesideLines)
       .Grow()
-      .Bind(slot.title_label);
+      .Bind(slot.title_label)
+      .Get<Text>()
+      .SetCutsWords(false);
   return slot;
 }
 
@@ -105,7 +107,8 @@ void BuildNearbyStrip(UIScreenManager& panel) {
   card.Label("", kCaption).Top(16, {14, 8}).Lines(1).Bind(screen.Page1TitleLabel_t);
 
   // Slots of one height, whatever their titles.
-  const View row = card.Row(6).Across(Align::kStretch).Fill({14, 29, 40, 9});
+  const View row =
+      card.Row(UIArtworkNearbyScreen::kSlotGap).Across(Align::kStretch).Fill({14, 29, 40, 9});
   for (int number = 1; number <= kSlotCount; ++number) {
     screen.Images.push_back(BuildSlot(row, number));
   }

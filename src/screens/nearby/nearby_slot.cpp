@@ -24,7 +24,7 @@ void ArtworkNearbyImage::Fill(const PoiPtr& poi, bool is_introduction) {
   nearbyPoi = poi;
   title_label->SetText(poi->FirstTitle());
   MyImage->texture = MyTexture = nullptr;
-  ShowGround();
+  SetPictureHeight(picture_height_);
   RemoveMarker();
   map_ident = fmt::format("NEARBYPOI-{}", poi->id);
   is_introduction ? HideBadge() : ShowBadge();
@@ -36,7 +36,7 @@ void ArtworkNearbyImage::Fill(const PoiPtr& poi, bool is_introduction) {
 void ArtworkNearbyImage::ShowThumbnail(TexturePtr texture) {
   MyAspectRatioFitter->Edit().aspect = texture->aspect();
   MyImage->texture = MyTexture = std::move(texture);
-  ShowGround();
+  SetPictureHeight(picture_height_);
   MyImage->CrossFadeAlpha(0, 0);
   MyImage->CrossFadeAlpha(1, kThumbnailFade);
 }
@@ -46,8 +46,6 @@ void ArtworkNearbyImage::SetTitleUnder(bool under) {
   stack.axis = under ? Axis::kVertical : Axis::kHorizontal;
   stack.spacing = under ? kTitleUnderGap : kTitleBesideGap;
   stack.across = under ? Align::kStretch : Align::kCenter;
-  ElementSettings& ground = mat->node().Require<LayoutElement>().Edit();
-  ground.preferred.x = ground.min.x = under ? -1 : kPictureSide;
   title_label->SetMaxLines(under ? kUnderLines : kBesideLines);
   // Beside the picture it takes the width; under it, it hangs from the picture.
   title_label->node().Require<LayoutElement>().Edit().grow = under ? 0 : 1;
@@ -55,14 +53,28 @@ void ArtworkNearbyImage::SetTitleUnder(bool under) {
   ElementSettings& share = Container->Require<LayoutElement>().Edit();
   share.grow = 1;
   share.preferred.x = 0;
-  MyImage->rect().SetPivot({under ? 0 : 0.5f, 0.5f});
+  MyImage->rect().SetPivot({0, 1});
   title_under_ = under;
+  SetPictureHeight(picture_height_);
+}
+
+void ArtworkNearbyImage::SetPictureHeight(float height) {
+  picture_height_ = height;
+  // Beside its title the ground is as wide as the picture; under one it spans the slot.
+  const float aspect = MyImage->texture ? MyImage->texture->aspect() : 1;
+  const float width = title_under_ ? -1 : height * aspect;
+  const ElementSettings& now = mat->node().Require<LayoutElement>().settings();
+  if (now.preferred != Vec2(width, height) || now.min.x != width) {
+    ElementSettings& ground = mat->node().Require<LayoutElement>().Edit();
+    ground.preferred = {width, height};
+    ground.min.x = width;
+  }
   ShowGround();
 }
 
 void ArtworkNearbyImage::ShowGround() {
-  // Under the title the slot is wider than most pictures, and grey beside one looks unfinished.
-  const bool bare = title_under_ && MyImage->texture;
+  // Grey beside a picture looks unfinished.
+  const bool bare = MyImage->texture != nullptr;
   mat->color.a = bare ? 0 : 1;
   placeholder->SetActive(!bare);
 }

@@ -46,6 +46,9 @@ class ArtworkNearbyImage : public Component {
   // Two slots have room for a title beside the picture; more put it under the picture, which then
   // stands at the left of its slot with no grey beside it.
   void SetTitleUnder(bool under);
+  // The picture stands `height` high at the slot's top left and is as wide as its shape asks;
+  // until it comes, a grey ground of that height stands for it.
+  void SetPictureHeight(float height);
   void AddMarker(Color color);
   void RemoveMarker();
   void Vacate();
@@ -54,6 +57,7 @@ class ArtworkNearbyImage : public Component {
   void ShowGround();
 
   bool title_under_ = false;
+  float picture_height_ = kPictureSide;
 };
 
 }  // namespace guide

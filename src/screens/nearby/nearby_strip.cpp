@@ -140,6 +140,8 @@ void UIArtworkNearbyScreen::OnApplicationPause(bool paused) {
 }
 
 void UIArtworkNearbyScreen::OnUpdate() {
+  // Pictures come in at any time, and each may change the strip's height for them.
+  LinePictures();
   Counter += Time::Delta();
   if (Counter < WaitTime) return;
   if (IsRouteRunning()) {
@@ -262,11 +264,32 @@ int UIArtworkNearbyScreen::ShownCount() const {
 void UIArtworkNearbyScreen::ShareRoom() {
   const bool under = ShownCount() > kMostWithTitlesBeside;
   for (Slot* slot : Images) slot->SetTitleUnder(under);
-  const float height = under ? kTallCardHeight : kCardHeight;
+  LinePictures();
+}
+
+void UIArtworkNearbyScreen::SetCardHeight(float height) {
   if (card->height() == height) return;
   card->SetSizeDelta({card->size_delta().x, height});
   // The map's buttons above the strip move with its top.
   if (IsOpenOrOpening()) Messenger<bool>::Broadcast(Message::POINearByChangeState, true);
+}
+
+void UIArtworkNearbyScreen::LinePictures() {
+  const int shown = ShownCount();
+  if (shown == 0) return;
+  const bool under = shown > kMostWithTitlesBeside;
+  const float row = Rect::Of(*Images.front()->Container->parent()).width();
+  const float room = under ? (row - kSlotGap * (shown - 1)) / shown : kWidestBesidePicture;
+  float height = ArtworkNearbyImage::kPictureSide;
+  for (Slot* slot : Images) {
+    if (slot->IsShown() && slot->MyImage->texture && room > 0) {
+      height = std::min(height, room / slot->MyImage->texture->aspect());
+    }
+  }
+  for (Slot* slot : Images) slot->SetPictureHeight(height);
+  // Under lower pictures the titles rise, and the card ends under them.
+  SetCardHeight(under ? kTallCardHeight - (ArtworkNearbyImage::kPictureSide - height)
+                      : kCardHeight);
 }
 
 float UIArtworkNearbyScreen::ButtonsBottom() const { return card->offset_max().y + kButtonsAbove; }

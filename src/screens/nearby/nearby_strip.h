@@ -16,6 +16,9 @@ class UIArtworkNearbyScreen : public UIScreen {
   static constexpr Seconds kIdleInterval = 2;
   static constexpr Seconds kBusyInterval = 5;
   static constexpr float kCardHeight = 92;
+  static constexpr float kSlotGap = 6;
+  // Beside its title a picture is at most this wide.
+  static constexpr float kWidestBesidePicture = 2 * ArtworkNearbyImage::kPictureSide;
   // With the titles under the pictures.
   static constexpr float kTallCardHeight =
       kCardHeight + 4 + ArtworkNearbyImage::kUnderLines * ArtworkNearbyImage::kTitleLineHeight;
@@ -76,6 +79,9 @@ class UIArtworkNearbyScreen : public UIScreen {
   void LoadThumbnail(ArtworkNearbyImage& slot);
   int ShownCount() const;
   void ShareRoom();
+  // The pictures of the strip take one height: the tallest at which each fits its slot.
+  void LinePictures();
+  void SetCardHeight(float height);
   void VacateAll();
   void FadeIn(Seconds duration);
   void FadeOut(Seconds duration);

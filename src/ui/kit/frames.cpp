@@ -1,5 +1,7 @@
 #include "ui/kit/kit.h"
 
+#include "ui/slow_speed_warning.h"
+
 namespace guide {
 namespace {
 
@@ -59,6 +61,7 @@ View TitleBar(View page, std::string title) {
   bar.Height(kTitleBarHeight);
   bar.Label(std::move(title), kTitle).Named("Title").Lines(1).Grow();
   Divider(bar).Floating().Bottom(kHairline);
+  AddSlowBannerRoom(page.node());
   return bar;
 }
 
@@ -70,6 +73,7 @@ View SubtitledTitleBar(View page, std::string title) {
   bar.Label(std::move(title), kTitle).Named("Title").Lines(1);
   const View subtitle = bar.Label("", kSmall).Lines(1);
   Divider(bar).Floating().Bottom(kHairline);
+  AddSlowBannerRoom(page.node());
   return subtitle;
 }
 

@@ -15,6 +15,8 @@ inline constexpr float kBarHeight = 52;
 // The strip along the top of the map, for its hints and the download.
 inline constexpr float kMapStripHeight = 28;
 inline constexpr float kMargin = 16;
+// Between the paragraphs of running text: a card's, an event's.
+inline constexpr float kParagraphGap = kMargin;
 inline constexpr float kTouchSize = 44;
 // The floor's name sits level with the map's back button, and the map's hint just under it, so
 // that both leave the spread floors as much of the view as they can.
