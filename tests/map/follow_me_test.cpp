@@ -182,6 +182,39 @@ INSTANTIATE_TEST_SUITE_P(Visits, AStrayReading,
                                               phone ? "OnPhone" : "OnTablet");
                          });
 
+// Follow-me pressed this long after Locate On Map, while the camera flies up to the gallery or
+// frames it, on either device.
+struct FollowMeAfterLocate : FollowMe,
+                             testing::WithParamInterface<std::tuple<float, host::DeviceKind>> {
+  void SetUp() override {
+    options.device = std::get<1>(GetParam());
+    FollowMe::SetUp();
+  }
+};
+
+TEST_P(FollowMeAfterLocate, FollowsTheVisitorWithNoOtherFloorsGalleryOpen) {
+  Play("tap \"What To See\"\nuntil \"SPECIAL EXHIBITIONS\"\nwait 1\ntap \"After Dark\"\nwait 1");
+  Play(fmt::format("tap \"Locate On Map\"\nwait {}\ntap FollowMeUIButton\nwait 8",
+                   std::get<0>(GetParam())));
+  EXPECT_TRUE(camera().isFollowMeModeActive);
+  EXPECT_EQ(floors().currentFloor, 0);
+  EXPECT_FALSE(UINearbyArtworkScreen::Instance->bEnabled);
+  EXPECT_EQ(ZoneLabel::ActivatedZone, nullptr);
+  EXPECT_FALSE(Sees("Swipe to view works in this gallery"));
+  EXPECT_TRUE(Sees("FollowMeUIButton"));
+  EXPECT_TRUE(Sees("BackButton"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, FollowMeAfterLocate,
+                         testing::Combine(testing::Values(0.2f, 0.6f, 1.0f, 1.4f),
+                                          testing::Values(host::DeviceKind::kPhone,
+                                                          host::DeviceKind::kTablet)),
+                         [](const auto& info) {
+                           const bool phone = std::get<1>(info.param) == host::DeviceKind::kPhone;
+                           return fmt::format("At{}{}", std::get<0>(info.param) * 10,
+                                              phone ? "OnPhone" : "OnTablet");
+                         });
+
 TEST_F(FollowMe, TheButtonShowsItOffHoweverItEnds) {
   const std::pair<std::string_view, std::function<void()>> endings[] = {
       {"quietly, as at a door", [] { camera().DisableFollowMeMode(false); }},
