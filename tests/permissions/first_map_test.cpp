@@ -121,6 +121,9 @@ TEST_P(Landing, OnTheFirstMapNoLabelSitsUnderTheMapsButtonsOrUnderAnotherLabel) 
                        : "until NoThanksButtonClicked\ntap NoThanksButtonClicked\nuntil Maps"));
   Play("wait 4");
   EXPECT_THAT(LabelsInTheWay(), testing::IsEmpty());
+  // Captions find their places again once a pan has come to rest.
+  Play("drag 150 300 230 350 1\nwait 2");
+  EXPECT_THAT(LabelsInTheWay(), testing::IsEmpty()) << "after a pan";
 }
 
 INSTANTIATE_TEST_SUITE_P(

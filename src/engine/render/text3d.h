@@ -26,6 +26,8 @@ class Text3D : public Drawable {
   float size_;
   std::string text_;
   std::optional<std::pair<Color, Color>> plate_;
+  // Shaping is dear, and labels ask for their size every frame.
+  mutable std::optional<Vec2> measured_;
 };
 
 }  // namespace engine

@@ -129,10 +129,16 @@ Box2 ZoneLabel::FullSizeOnScreen(const Node& part, Bounds local, float size) con
 
 void ZoneLabel::MakeRoom() {
   if (destinationBubbleScale <= 0 || activated || !Camera::Main()) return;
-  const LabelObstacles& obstacles = ObstaclesOnScreen();
   const float size = destinationBubbleScale * currentScreenSpaceScaleFactor.x;
-  const Box2 bubble =
-      FullSizeOnScreen(*zoneBubble, {Vec3(-0.5f), Vec3(0.5f)}, BUBBLE_CONSTANT_SCALE_FACTOR * size);
+  // The bubble faces the camera, so its middle and its size say where it stands on screen.
+  const Vec3 middle = zoneBubble->position();
+  const Vec2 reach(BUBBLE_CONSTANT_SCALE_FACTOR * size / 2 / UnitsPerPixelAt(middle));
+  const Vec2 centre(Camera::Main()->WorldToScreenPoint(middle));
+  under_control_ = OverlapsAny({centre - reach, centre + reach}, ControlsOnScreen());
+  // Captions find their places once the map comes to rest: while it moves, every label would
+  // measure itself against every other in every frame.
+  if (!ViewAtRest()) return StayAwake();
+  const LabelObstacles& obstacles = ObstaclesOnScreen();
   Node& text = caption_->GetInChildren<Text3D>()->node();
   const Bounds extent = text.Require<Text3D>().LocalBounds();
   // Below the bubble first, then above it, then beside it.
@@ -144,23 +150,16 @@ void ZoneLabel::MakeRoom() {
   };
   // Of the other galleries' labels it keeps clear of every bubble, and of the captions of those
   // before it, which have the first choice.
-  std::vector<Box2> labels;
-  bool earlier = true;
-  for (const LabelObstacles::Gallery& other : obstacles.galleries) {
-    if (other.label == this) {
-      earlier = false;
-      continue;
-    }
-    if (other.bubble) labels.push_back(*other.bubble);
-    if (earlier && other.caption) labels.push_back(*other.caption);
-  }
+  const int mine = obstacles.PlaceOf(*this).value_or(static_cast<int>(obstacles.galleries.size()));
+  const auto in_the_way = [mine](int owner) {
+    if (owner == ScreenBoxes::kEveryone) return true;
+    if (owner == LabelObstacles::BubbleOwner(owner / 2)) return owner / 2 != mine;
+    return owner / 2 < mine;
+  };
   const auto clear = [&](Vec3 place) {
-    const Box2 box = box_at(place);
-    return !OverlapsAny(box, obstacles.markers) && !OverlapsAny(box, obstacles.controls) &&
-           !OverlapsAny(box, labels);
+    return !obstacles.boxes.AnyOverlapping(box_at(place), in_the_way);
   };
 
-  under_control_ = OverlapsAny(bubble, obstacles.controls);
   const Vec3 current = text.local_position();
   if (!caption_hidden_ && clear(current)) return;
   const auto free = std::ranges::find_if(places, clear);
