@@ -33,7 +33,15 @@ void Text3D::SetText(std::string text) {
 
 Bounds Text3D::LocalBounds() const {
   if (!measured_) measured_ = MeasureText(text_, face_, size_);
-  Vec2 half = *measured_ / 2.0f;
+  return AroundMiddle(*measured_);
+}
+
+Bounds Text3D::BoundsWith(std::string_view text) const {
+  return AroundMiddle(MeasureText(text, face_, size_));
+}
+
+Bounds Text3D::AroundMiddle(Vec2 measured) const {
+  Vec2 half = measured / 2.0f;
   if (plate_) half += kPlatePadding * size_ / kPixelSize;
   return {Vec3(-half, 0), Vec3(half, 0)};
 }

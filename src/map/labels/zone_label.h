@@ -68,6 +68,8 @@ class ZoneLabel : public BoxLabel {
   // Keeps the label from under the map's buttons, and its caption from under the markers: the
   // caption moves round its bubble to where there is room.
   void MakeRoom();
+  // The caption's text: the whole name, then shorter and shorter ends of words.
+  std::vector<std::string> CaptionNames() const;
 
   Handle<Node> caption_;
   float caption_scale_ = 0;
