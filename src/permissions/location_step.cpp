@@ -15,6 +15,7 @@
 #include "permissions/permission_flow.h"
 #include "screens/mapoverlay/map_overlay_screen.h"
 #include "ui/dialogs.h"
+#include "ui/tab_bar.h"
 #include "ui/ui_screen_manager.h"
 #include "wayfinding/wayfinding_logic.h"
 
@@ -248,6 +249,9 @@ void PermissionsDisplayLocationScreen::FrameShownFloor() {
 void PermissionsDisplayLocationScreen::enableMapInteraction(bool val) {
   if (auto* gestures = FindComponent<FullscreenLayer>()) gestures->SetEnabled(val);
   UIMapOverlayScreen::Instance->node().SetActive(val);
+  // On a second walk through the step the tabs are on screen: they wait, as they do on the first
+  // walk, where they are not there yet, so that no other tab opens under the step.
+  if (TabBar::Instance) TabBar::Instance->Held = !val;
   ExploreLogic& map = *ExploreLogic::Instance;
   val ? map.showLabels() : map.hideLabels();
   val ? map.showAdminPOIs() : map.hideAdminPOIs();
