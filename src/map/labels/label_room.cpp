@@ -64,21 +64,49 @@ const std::vector<Box2>& ControlsOnScreen() {
 bool ViewAtRest() {
   // Far less than a pixel's worth of turn or travel; a compass that has all but settled counts.
   constexpr float kStill = 1e-4f;
-  static auto& cached = SceneStatic(std::tuple<int64_t, Mat4, bool>{-1, Mat4(0), false});
-  auto& [frame, last, still] = cached;
+  // A slow finger moves the map only now and then; a pause between its steps is not a rest.
+  constexpr double kRestSeconds = 0.25;
+  struct Watch {
+    int64_t frame = -1;
+    Mat4 last{0};
+    double moved_at = 0;
+  };
+  static auto& watch = SceneStatic<Watch>();
   const Camera* camera = Camera::Main();
-  if (frame == Time::Frame() || !camera) return still || !camera;
-  frame = Time::Frame();
-  const Mat4& now = camera->node().world_matrix();
-  still = true;
-  for (int column = 0; column < 4; ++column) {
-    const Vec4 change = glm::abs(now[column] - last[column]);
-    // Positions are in units that are far larger than the axes' lengths of 1.
-    const float limit = column == 3 ? kStill * 100 : kStill;
-    still = still && glm::all(glm::lessThan(change, Vec4(limit)));
+  if (!camera) return true;
+  if (watch.frame != Time::Frame()) {
+    watch.frame = Time::Frame();
+    const Mat4& now = camera->node().world_matrix();
+    for (int column = 0; column < 4; ++column) {
+      const Vec4 change = glm::abs(now[column] - watch.last[column]);
+      // Positions are in units that are far larger than the axes' lengths of 1.
+      const float limit = column == 3 ? kStill * 100 : kStill;
+      if (!glm::all(glm::lessThan(change, Vec4(limit)))) watch.moved_at = Time::Now();
+    }
+    watch.last = now;
   }
-  last = now;
-  return still;
+  return Time::Now() - watch.moved_at >= kRestSeconds;
+}
+
+ScreenPoint OnScreenThisFrame(Vec3 point) {
+  struct View {
+    int64_t frame = -1;
+    Mat4 view_projection{1};
+    Vec3 eye{0};
+    float pixels_per_unit_at_one = 1;
+  };
+  static auto& view = SceneStatic<View>();
+  const Camera& camera = *Camera::Main();
+  if (view.frame != Time::Frame()) {
+    view.frame = Time::Frame();
+    view.view_projection = camera.ProjectionMatrix() * camera.ViewMatrix();
+    view.eye = camera.node().position();
+    view.pixels_per_unit_at_one =
+        Screen().height / (2 * std::tan(glm::radians(camera.field_of_view / 2)));
+  }
+  const Vec4 clip = view.view_projection * Vec4(point, 1);
+  const Vec2 at = clip.w == 0 ? Vec2(0) : (Vec2(clip) / clip.w + 1.0f) * 0.5f * Screen().size();
+  return {at, view.pixels_per_unit_at_one / std::max(glm::distance(view.eye, point), 1e-3f)};
 }
 
 const LabelObstacles& ObstaclesOnScreen() {

@@ -89,8 +89,15 @@ struct LabelObstacles {
 // The map's own buttons and hint.
 const std::vector<Box2>& ControlsOnScreen();
 const LabelObstacles& ObstaclesOnScreen();
-// Whether the map's camera stands where it stood in the frame before.
+// Whether the map's camera has stood still for a moment.
 bool ViewAtRest();
+// Where a point of the scene falls on screen, in pixels from the lower left, and the size there of
+// a scene unit in pixels: the main camera's matrices taken once a frame, for labels by the hundred.
+struct ScreenPoint {
+  Vec2 at;
+  float pixels_per_unit;
+};
+ScreenPoint OnScreenThisFrame(Vec3 point);
 // The screen box of what is drawn, none where it lies behind the camera.
 std::optional<Box2> DrawnOnScreen(const Drawable& drawn);
 // Of what the object and its children draw.

@@ -133,10 +133,9 @@ void ZoneLabel::MakeRoom() {
   if (destinationBubbleScale <= 0 || activated || !Camera::Main()) return;
   const float size = destinationBubbleScale * currentScreenSpaceScaleFactor.x;
   // The bubble faces the camera, so its middle and its size say where it stands on screen.
-  const Vec3 middle = zoneBubble->position();
-  const Vec2 reach(BUBBLE_CONSTANT_SCALE_FACTOR * size / 2 / UnitsPerPixelAt(middle));
-  const Vec2 centre(Camera::Main()->WorldToScreenPoint(middle));
-  under_control_ = OverlapsAny({centre - reach, centre + reach}, ControlsOnScreen());
+  const ScreenPoint middle = OnScreenThisFrame(zoneBubble->position());
+  const Vec2 reach(BUBBLE_CONSTANT_SCALE_FACTOR * size / 2 * middle.pixels_per_unit);
+  under_control_ = OverlapsAny({middle.at - reach, middle.at + reach}, ControlsOnScreen());
   // Captions find their places once the map comes to rest: while it moves, every label would
   // measure itself against every other in every frame.
   if (!ViewAtRest()) return StayAwake();
@@ -158,16 +157,22 @@ void ZoneLabel::MakeRoom() {
            !obstacles.boxes.AnyOverlapping(box, in_the_way);
   };
 
-  const std::vector<std::string> names = CaptionNames();
+  // Measured once: shaping every name in every frame would cost more than all the rest.
+  if (caption_names_.empty()) {
+    for (std::string& name : CaptionNames()) {
+      const Bounds extent = caption.BoundsWith(name);
+      caption_names_.emplace_back(std::move(name), extent);
+    }
+  }
+  const std::string& whole = caption_names_.front().first;
   const Vec3 current = text.local_position();
-  if (!caption_hidden_ && caption.text() == names.front() &&
-      clear(caption.LocalBounds(), current)) {
+  if (!caption_hidden_ && caption.text() == whole &&
+      clear(caption_names_.front().second, current)) {
     return;
   }
   // The whole name below the bubble first, then above it, then beside it; then ever shorter.
   std::optional<std::pair<std::string, Vec3>> found;
-  for (const std::string& name : names) {
-    const Bounds extent = caption.BoundsWith(name);
+  for (const auto& [name, extent] : caption_names_) {
     const float aside = kBubbleReach + extent.size().x / 2;
     for (const Vec3 place : {Vec3(0, -kZoneCaptionDrop, 0), Vec3(0, kZoneCaptionDrop, 0),
                              Vec3(aside, 0, 0), Vec3(-aside, 0, 0)}) {
@@ -180,8 +185,7 @@ void ZoneLabel::MakeRoom() {
   }
   // With no room anywhere the caption gives way; the bubble still names the gallery when tapped.
   const bool hidden = !found;
-  const auto [name, place] =
-      found.value_or(std::pair(names.front(), Vec3(0, -kZoneCaptionDrop, 0)));
+  const auto [name, place] = found.value_or(std::pair(whole, Vec3(0, -kZoneCaptionDrop, 0)));
   if (hidden == caption_hidden_ && place == current && name == caption.text()) return;
   caption_hidden_ = hidden;
   text.SetLocalPosition(place);

@@ -75,6 +75,8 @@ class ZoneLabel : public BoxLabel {
   float caption_scale_ = 0;
   bool under_control_ = false;
   bool caption_hidden_ = false;
+  // CaptionNames with the size of each.
+  std::vector<std::pair<std::string, Bounds>> caption_names_;
 };
 
 }  // namespace guide
