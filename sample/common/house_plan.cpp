@@ -33,7 +33,8 @@ Vec2 Room::Stop(int index) const {
 
 HousePlan::HousePlan(const Json& plan)
     : footprint(ParseRect(plan.at("footprint"))),
-      introduction(ParsePoint(plan.at("introduction"))) {
+      introduction(ParsePoint(plan.at("introduction"))),
+      lowest_floor(plan.value("lowest_floor", 0)) {
   for (const Json& floor : plan.at("floors")) floors.push_back(ParseFloor(floor));
   for (const Json& link : plan.at("links")) {
     links.push_back({link.at("area"), link.at("floor"), ParsePoint(link.at("from")),

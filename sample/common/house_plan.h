@@ -53,6 +53,8 @@ struct HousePlan {
 
   Rect footprint;
   Vec2 introduction;
+  // The number of `floors[0]`: 0 for a building that starts at the ground, -1 with a basement.
+  int lowest_floor = 0;
   std::vector<FloorPlan> floors;
   std::vector<FloorLink> links;
 };

@@ -86,8 +86,9 @@ void CheckStopsAreClear(const Room& room, const std::vector<Rect>& obstacles) {
 
 }  // namespace
 
-SceneNode BuildFloorGroup(const HousePlan& house, int number, const Json& tuning) {
-  const FloorPlan& floor = house.floors.at(number);
+SceneNode BuildFloorGroup(const HousePlan& house, int number, const Json& tuning,
+                          float look_at_height) {
+  const FloorPlan& floor = house.floors.at(number - house.lowest_floor);
   const Rect slab = house.footprint.Grown(kSlabMargin);
   const std::vector<Wall> walls = TraceWalls(floor, house.footprint);
 
@@ -122,9 +123,7 @@ SceneNode BuildFloorGroup(const HousePlan& house, int number, const Json& tuning
            .extras = Collider("box", "Floor_Volume"),
            .primitives = {{BoxMesh(slab, -kSlabThickness, kWallHeight)}}},
           BuildShadow(slab),
-          // The selector scrolls by the gap between floors alone. Aiming a storey high makes that
-          // exact for the middle floor, and no worse for the top one than for the lowest.
-          {.name = look_at, .position = {0, kStorey, 0}},
+          {.name = look_at, .position = {0, look_at_height, 0}},
           BuildContents(furnishings, walls, number)}};
   for (SceneNode& wall : BuildWalls(walls, number)) group.children.push_back(std::move(wall));
   AddLinkEnds(group, house, number);

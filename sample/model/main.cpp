@@ -1,4 +1,4 @@
-// Makes the two venue folders: settings, model, test track and welcome picture.
+// Makes the venue folders: settings, model, test track and welcome picture.
 
 #include <future>
 
@@ -7,6 +7,7 @@
 #include "model/gatehouse.h"
 #include "model/glb_writer.h"
 #include "model/grounds.h"
+#include "model/mill.h"
 #include "model/rig.h"
 #include "model/shell.h"
 #include "model/test_track.h"
@@ -33,6 +34,11 @@ Exterior GatehouseExterior(const Rect& footprint) {
   return {{.children = {shell}}, BuildGatehouseGrounds(footprint, shell)};
 }
 
+Exterior MillExterior(const Rect& footprint) {
+  const std::vector<Primitive> shell = BuildMillShell(footprint);
+  return {{.primitives = shell}, BuildMillGrounds(footprint, shell)};
+}
+
 std::string WelcomePicture() {
   Canvas canvas({{-88, -158}, {88, 98}}, 1600);
   PaintHouseFront(canvas);
@@ -42,7 +48,9 @@ std::string WelcomePicture() {
 void WriteVenue(const fs::path& data, const std::string& plan_file, Exterior (*build)(const Rect&),
                 const std::shared_future<std::string>& welcome, const fs::path& folder) {
   const Json plan = ReadJson(data / plan_file);
-  const Json camera = ReadJson(data / "camera.json");
+  Json camera = ReadJson(data / "camera.json");
+  // A building of another shape brings its own views.
+  camera.merge_patch(plan.value("camera", Json::object()));
   Json settings = ReadJson(data / "venue.json");
   settings.update(plan.value("settings", Json::object()));
 
@@ -50,7 +58,8 @@ void WriteVenue(const fs::path& data, const std::string& plan_file, Exterior (*b
   auto outside = std::async(std::launch::async, build, house.footprint);
   std::vector<SceneNode> roots = BuildRig(house, camera);
   for (size_t floor = 0; floor < house.floors.size(); ++floor) {
-    roots.push_back(BuildFloorGroup(house, floor, camera.at("floor_group")));
+    roots.push_back(BuildFloorGroup(house, house.lowest_floor + static_cast<int>(floor),
+                                    camera.at("floor_group"), camera.at("look_at_height")));
   }
   Exterior exterior = outside.get();
   exterior.roof.name = "Roof";
@@ -69,8 +78,12 @@ void WriteVenues(const fs::path& data, const fs::path& out) {
   auto gatehouse = std::async(std::launch::async, [&] {
     WriteVenue(data, "gatehouse.json", GatehouseExterior, welcome, out / "gatehouse");
   });
+  auto mill = std::async(std::launch::async, [&] {
+    WriteVenue(data, "mill.json", MillExterior, welcome, out / "mill");
+  });
   WriteVenue(data, "house.json", HouseExterior, welcome, out / "venue");
   gatehouse.get();
+  mill.get();
 }
 
 }  // namespace

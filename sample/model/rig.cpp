@@ -23,12 +23,12 @@ SceneNode ReferencePoint(const std::string& name, LatLon place) {
                                                         {"Longitude", fmt::to_string(place.lon)}})};
 }
 
-// The highlighter's walking heights, one for each floor.
+// The highlighter's walking heights, one for each floor from 0 up: it has none for a basement.
 Json Components(const Json& camera, const HousePlan& house) {
   Json components = camera.at("components");
   Json& heights = components["ZoneHighlighter"]["floorYpositons"] = Json::array();
-  for (size_t floor = 0; floor < house.floors.size(); ++floor)
-    heights.push_back(kGroundFloorLevel + kStorey * floor);
+  const int top = house.lowest_floor + static_cast<int>(house.floors.size());
+  for (int floor = 0; floor < top; ++floor) heights.push_back(kGroundFloorLevel + kStorey * floor);
   return components;
 }
 

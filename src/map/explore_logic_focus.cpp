@@ -3,6 +3,7 @@
 #include "map/explore_logic.h"
 #include "map/floors/floor_manager.h"
 #include "map/labels/poi_label.h"
+#include "map/labels/user_annotation.h"
 #include "map/labels/zone_label.h"
 #include "model/mobile_map_interface.h"
 #include "screens/nearby/zone_carousel.h"
@@ -19,6 +20,17 @@ std::optional<int> ParseId(std::string_view text) {
 }
 
 void LogNotFound() { Log("Did not find the requested POI to be centered on."); }
+
+// A press made while the map was on its way to a place wins over showing that place: follow-me,
+// or another floor, has taken the map since.
+bool MapStillShows(int floor) {
+  const Handle<Tarvelon_Camera> camera = Tarvelon_Camera::Instance;
+  const FloorManager* floors = FloorManager::Instance;
+  if (!camera || !floors) return false;
+  const bool following = camera->isFollowMeModeActive ||
+                         (camera->userAnnotation && camera->userAnnotation->followMeAnimating);
+  return !following && !camera->isAnimatingTransition && floors->currentFloor == floor;
+}
 
 }  // namespace
 
@@ -95,9 +107,11 @@ void ExploreLogic::CenterOnZone(int zoneId) {
   // Following the visitor would take the camera straight back from the gallery.
   camera->detatchFromFollowMeMode();
   const Action open = WhileAlive(zone, [zone] {
-    if (!zone->activated) zone->onTap();
+    if (!zone->activated && MapStillShows(zone->Floor)) zone->onTap();
   });
-  const Action centre = WhileAlive(zone, [=, this] { FrameZone(*zone, open); });
+  const Action centre = WhileAlive(zone, [=, this] {
+    if (MapStillShows(zone->Floor)) FrameZone(*zone, open);
+  });
   StartRoutine(
       camera->TransitionToFloor(zone->Floor, [=, this] { After(kPauseBeforeCentring, centre); }));
 }
@@ -108,6 +122,7 @@ void ExploreLogic::CenterOnPOI(std::string_view poiId) {
   if (!label || !camera) return LogNotFound();
   camera->detatchFromFollowMeMode();
   StartRoutine(camera->TransitionToFloor(label->Floor, WhileAlive(label, [=] {
+                                           if (!MapStillShows(label->Floor)) return;
                                            const Vec3 point = label->node().position();
                                            camera->FramePoints({&point, 1}, FreeView());
                                          })));

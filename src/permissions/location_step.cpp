@@ -15,6 +15,7 @@
 #include "permissions/permission_flow.h"
 #include "screens/mapoverlay/map_overlay_screen.h"
 #include "ui/dialogs.h"
+#include "ui/tab_bar.h"
 #include "ui/ui_screen_manager.h"
 #include "wayfinding/wayfinding_logic.h"
 
@@ -90,10 +91,31 @@ void PermissionsDisplayLocationScreen::FlyToIntroduction() {
                                             }));
 }
 
+float PermissionsDisplayLocationScreen::PixelsPerUnit() const {
+  const Rect& sheet = Rect::Of(*node().Find("Sheet"));
+  return sheet.height() > 0 ? sheet.ScreenBox().size().y / sheet.height() : 1;
+}
+
+Box2 PermissionsDisplayLocationScreen::ViewOverMap() const {
+  const float margin = kViewMargin * PixelsPerUnit();
+  Box2 view{Vec2(margin), Screen().size() - margin};
+  const UIMapOverlayScreen& overlay = *UIMapOverlayScreen::Instance;
+  if (overlay.FollowMeUIButton) {
+    // The follow-me button's foot with the strip open is just above the strip.
+    const float button = Rect::Of(overlay.FollowMeUIButton->node()).ScreenBox().size().y;
+    view.min.y = overlay.FollowMeTopWithStripOpen() - button;
+  }
+  // The hint beside it is narrow, and may stand over the far wall.
+  if (overlay.BackButton) {
+    view.max.y = Rect::Of(overlay.BackButton->node()).ScreenBox().min.y - margin;
+  }
+  return view;
+}
+
 Box2 PermissionsDisplayLocationScreen::ViewAboveSheet() const {
   const Rect& sheet = Rect::Of(*node().Find("Sheet"));
   const Box2 box = sheet.ScreenBox();
-  const float pixels_per_unit = sheet.height() > 0 ? box.size().y / sheet.height() : 1;
+  const float pixels_per_unit = PixelsPerUnit();
   // The sheet waits below its place until it slides in.
   const float top = box.max.y - RT->anchored_position().y * pixels_per_unit;
   const float margin = kViewMargin * pixels_per_unit;
@@ -214,18 +236,22 @@ void PermissionsDisplayLocationScreen::EndFlow() {
 }
 
 void PermissionsDisplayLocationScreen::FrameShownFloor() {
-  // The preview left room for the sheet; the map's own panels are smaller.
+  // The preview left room for the sheet; the map's own panels are smaller, and the floor is shown
+  // as large as the preview showed it.
   const FloorManager& floors = *FloorManager::Instance;
   if (Tarvelon_Camera::Instance->isFollowMeModeActive || !FloorManager::FloorIsIsolated ||
       IsMapInUse()) {
     return;
   }
-  ExploreLogic::Instance->FrameFloor(floors.currentFloor, ExploreLogic::FreeView());
+  ExploreLogic::Instance->FrameFloor(floors.currentFloor, ViewOverMap());
 }
 
 void PermissionsDisplayLocationScreen::enableMapInteraction(bool val) {
   if (auto* gestures = FindComponent<FullscreenLayer>()) gestures->SetEnabled(val);
   UIMapOverlayScreen::Instance->node().SetActive(val);
+  // On a second walk through the step the tabs are on screen: they wait, as they do on the first
+  // walk, where they are not there yet, so that no other tab opens under the step.
+  if (TabBar::Instance) TabBar::Instance->Held = !val;
   ExploreLogic& map = *ExploreLogic::Instance;
   val ? map.showLabels() : map.hideLabels();
   val ? map.showAdminPOIs() : map.hideAdminPOIs();

@@ -34,6 +34,10 @@ class PermissionsDisplayLocationScreen : public UIScreen {
   void SetThemeColor(Color C) override { AllowButtonText->color = C; }
   void SetMobileInterface(GuidePtr MI) override { MInterface = std::move(MI); }
 
+  // Where the map shows once the step is over, as the preview's view above the sheet: the whole
+  // width, from below the back button to above the nearby strip. Screen pixels from the lower left.
+  Box2 ViewOverMap() const;
+
  private:
   Routine Preview();
   Routine FollowVisitor(int pass);
@@ -43,6 +47,7 @@ class PermissionsDisplayLocationScreen : public UIScreen {
   void EndFlow();
   // Screen pixels from the lower left.
   Box2 ViewAboveSheet() const;
+  float PixelsPerUnit() const;
   // A visitor who is not followed sees the floor whole in the room that the map's panels leave.
   void FrameShownFloor();
 

@@ -89,7 +89,7 @@ void TabBar::Mark(TabMode tab) {
 }
 
 bool TabBar::Accept(TabMode tab) {
-  const bool busy = OpeningPanel || ClosingPanel;
+  const bool busy = OpeningPanel || ClosingPanel || Held;
   Mark(busy ? CurrentTab : tab);
   if (busy) Log("Nope!");
   return !busy;

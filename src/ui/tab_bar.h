@@ -25,6 +25,8 @@ class TabBar : public UIScreen {
   bool ClosingPanel = false;
   bool OpeningPanel = false;
   bool MapTabCovered = false;
+  // While set, a tap on a tab changes nothing: a step of the permission flow has the screen.
+  bool Held = false;
   Color ThemeColor;
   int SelectedTab = 0;
 

@@ -180,5 +180,50 @@ INSTANTIATE_TEST_SUITE_P(Table, FloorControls,
                                          Transition{kSelector, 1, false}, Transition{1, 1, true},
                                          Transition{1, 2, false}, Transition{1, kOutdoors, false}));
 
+// A long mill seen broadside from the east, with a basement, two floors and an attic, tuned as
+// docs/venue.md says, on either device.
+struct SpreadMill : support::AppTest, testing::WithParamInterface<host::DeviceKind> {
+  void SetUp() override {
+    options.venue = host::SampleFolder() / "mill";
+    options.device = GetParam();
+    ReachTheMap();
+  }
+  static FloorManager& floors() { return *FloorManager::Instance; }
+  static Vec2 OnScreen(Vec3 point) {
+    return drive::ToPoints(Camera::Main()->WorldToScreenPoint(point));
+  }
+};
+
+TEST_P(SpreadMill, TheFloorNamedIsTheFloorInFocusAndATapOnItOpensIt) {
+  Receiver& canvas = FindNode("MainUICanvas(Clone)")->Add<Receiver>();
+  floors().ToggleFloorSelector();
+  Play("wait 4");
+  const Vec2 middle = drive::ToPoints(Screen().size() / 2.0f);
+  for (const int floor : {-1, 2, 1, 0, -1, 2}) {
+    SCOPED_TRACE(floor);
+    const FloorGroup& wanted = *floors().GetFloorGroup(floor);
+    canvas.Take();
+    visitor->Drag(OnScreen(wanted.FloorSelectorPosition), middle, 0.6f);
+    Play("wait 1");
+    ASSERT_FALSE(canvas.heard.empty());
+    EXPECT_EQ(canvas.heard.back(), fmt::format("FloorSelectorFloorInFocus {}", floor));
+    for (const FloorGroup* group : floors().GetFloorGroups()) {
+      // The floor in focus stands where it was spread to, and the others make way.
+      EXPECT_EQ(group->GetDeltaDistance() == 0, group == &wanted) << group->Position;
+    }
+    // What the finger meets there is that floor.
+    EXPECT_EQ(floors().FindTappedFloor(Screen().size() / 2.0f), floor);
+  }
+  visitor->Tap(middle);
+  Play("wait 1.5");
+  EXPECT_EQ(floors().currentFloor, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothDevices, SpreadMill,
+                         testing::Values(host::DeviceKind::kPhone, host::DeviceKind::kTablet),
+                         [](const auto& info) {
+                           return info.param == host::DeviceKind::kPhone ? "Phone" : "Tablet";
+                         });
+
 }  // namespace
 }  // namespace guide

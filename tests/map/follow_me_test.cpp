@@ -128,6 +128,93 @@ INSTANTIATE_TEST_SUITE_P(Doorways, ComingBackIn,
                                               phone ? "OnPhone" : "OnTablet");
                          });
 
+// One reading about 1 km north, outdoors, amid readings in the Entrance Hall; with and without a
+// route, on either device.
+struct AStrayReading : FollowMe, testing::WithParamInterface<std::tuple<bool, host::DeviceKind>> {
+  void SetUp() override {
+    options.device = std::get<1>(GetParam());
+    FollowMe::SetUp();
+  }
+};
+
+TEST_P(AStrayReading, LeavesTheMapFollowingTheVisitorOnTheirFloor) {
+  const bool routed = std::get<0>(GetParam());
+  WayfindingLogic& routes = *WayfindingLogic::Instance;
+  if (routed) {
+    const auto pois = MobileMapInterface::Instance->GetAllPOIs();
+    routes.NavigateToPoint(*std::ranges::find(pois, 1, &QvxPointOfInterest::FloorNumber));
+    Play("wait 3");
+    ASSERT_TRUE(routes.HasPath);
+  }
+  const auto visitor_in_view = [] {
+    return floors().currentFloor == 0 && camera().isFollowMeModeActive &&
+           Shown("visitor").size() == 1;
+  };
+  ASSERT_TRUE(visitor_in_view());
+  device().location = {42.459, -73.25, kNoFloor};
+  int frames_astray = 0;
+  visitor->after_frame = [&] {
+    frames_astray += !visitor_in_view();
+    return true;
+  };
+  Play("wait 2");
+  device().location = {42.45, -73.25, 0};
+  Play("wait 8");
+  visitor->after_frame = nullptr;
+  EXPECT_EQ(frames_astray, 0);
+  EXPECT_TRUE(visitor_in_view());
+  EXPECT_EQ(routes.HasPath, routed);
+  EXPECT_NEAR(camera().node().forward().y, -1, 1e-3);
+
+  // A visitor who does leave is no longer shown once a second reading agrees.
+  device().location = {42.459, -73.25, kNoFloor};
+  Play("wait 6");
+  EXPECT_THAT(Shown("visitor"), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Visits, AStrayReading,
+                         testing::Combine(testing::Bool(),
+                                          testing::Values(host::DeviceKind::kPhone,
+                                                          host::DeviceKind::kTablet)),
+                         [](const auto& info) {
+                           const bool phone = std::get<1>(info.param) == host::DeviceKind::kPhone;
+                           return fmt::format("{}{}", std::get<0>(info.param) ? "OnARoute" : "Free",
+                                              phone ? "OnPhone" : "OnTablet");
+                         });
+
+// Follow-me pressed this long after Locate On Map, while the camera flies up to the gallery or
+// frames it, on either device.
+struct FollowMeAfterLocate : FollowMe,
+                             testing::WithParamInterface<std::tuple<float, host::DeviceKind>> {
+  void SetUp() override {
+    options.device = std::get<1>(GetParam());
+    FollowMe::SetUp();
+  }
+};
+
+TEST_P(FollowMeAfterLocate, FollowsTheVisitorWithNoOtherFloorsGalleryOpen) {
+  Play("tap \"What To See\"\nuntil \"SPECIAL EXHIBITIONS\"\nwait 1\ntap \"After Dark\"\nwait 1");
+  Play(fmt::format("tap \"Locate On Map\"\nwait {}\ntap FollowMeUIButton\nwait 8",
+                   std::get<0>(GetParam())));
+  EXPECT_TRUE(camera().isFollowMeModeActive);
+  EXPECT_EQ(floors().currentFloor, 0);
+  EXPECT_FALSE(UINearbyArtworkScreen::Instance->bEnabled);
+  EXPECT_EQ(ZoneLabel::ActivatedZone, nullptr);
+  EXPECT_FALSE(Sees("Swipe to view works in this gallery"));
+  EXPECT_TRUE(Sees("FollowMeUIButton"));
+  EXPECT_TRUE(Sees("BackButton"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, FollowMeAfterLocate,
+                         testing::Combine(testing::Values(0.2f, 0.6f, 1.0f, 1.4f),
+                                          testing::Values(host::DeviceKind::kPhone,
+                                                          host::DeviceKind::kTablet)),
+                         [](const auto& info) {
+                           const bool phone = std::get<1>(info.param) == host::DeviceKind::kPhone;
+                           return fmt::format("At{}{}", std::get<0>(info.param) * 10,
+                                              phone ? "OnPhone" : "OnTablet");
+                         });
+
 TEST_F(FollowMe, TheButtonShowsItOffHoweverItEnds) {
   const std::pair<std::string_view, std::function<void()>> endings[] = {
       {"quietly, as at a door", [] { camera().DisableFollowMeMode(false); }},

@@ -1,6 +1,9 @@
+#include <nlohmann/json.hpp>
+
 #include "core/messenger.h"
 #include "engine/scene/resources.h"
 #include "engine/text/raster.h"
+#include "map/labels/label_room.h"
 #include "map/labels/markers.h"
 #include "map/map_controls.h"
 #include "map/poi_manager.h"
@@ -205,6 +208,55 @@ TEST(LabelTitles, AreCutAfter28Characters) {
   EXPECT_EQ(ShortTitle(accented), accented);
   EXPECT_EQ(ShortTitle(accented + "x"), accented + "...");
 }
+
+// Each gallery of the sample's guide in turn takes a long name, on either device.
+struct LongName : support::MapTest, testing::WithParamInterface<host::DeviceKind> {
+  void SetUp() override {
+    options.device = GetParam();
+    MapTest::SetUp();
+  }
+  // Every gallery's name grows by the words given.
+  static void Lengthen(const std::string& words) {
+    auto json = nlohmann::json::parse(*ReadFile(host::SampleFolder() / "content" / "guide.json"));
+    for (auto& zone : json["zone"]["zones"][0]["zones"]) {
+      auto& title = zone["lat_objects"][0]["title"];
+      title = title.get<std::string>() + words;
+    }
+    MobileMapInterface::Initialize(ParseGuide(json.dump()), kBlack);
+  }
+};
+
+TEST_P(LongName, EveryGalleryIsNamedAtRestClearOfTheOthers) {
+  Lengthen(" of the Earls of Quenby");
+  for (const int floor : {0, 1, 2}) {
+    SCOPED_TRACE(floor);
+    ShowFloor(floor);
+    // Drawn back, the galleries crowd together.
+    visitor->Pinch(kMiddle, 0.7f, 0.4f);
+    Play("wait 3");
+    const LabelObstacles& obstacles = ObstaclesOnScreen();
+    for (const LabelObstacles::Gallery& gallery : obstacles.galleries) {
+      SCOPED_TRACE(gallery.label->title);
+      ASSERT_TRUE(gallery.caption);
+      for (const LabelObstacles::Gallery& other : obstacles.galleries) {
+        if (other.label == gallery.label) continue;
+        if (other.bubble) EXPECT_FALSE(OverlapsAny(*gallery.caption, {*other.bubble}));
+        if (other.caption) EXPECT_FALSE(OverlapsAny(*gallery.caption, {*other.caption}));
+      }
+      EXPECT_FALSE(OverlapsAny(*gallery.caption, obstacles.controls));
+      EXPECT_FALSE(OverlapsAny(*gallery.caption, obstacles.markers));
+      // Read whole, not cut by the edge of the screen.
+      const Box2 screen{Vec2(0), Screen().size()};
+      EXPECT_TRUE(screen.Contains(gallery.caption->min) && screen.Contains(gallery.caption->max));
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothDevices, LongName,
+                         testing::Values(host::DeviceKind::kPhone, host::DeviceKind::kTablet),
+                         [](const auto& info) {
+                           return info.param == host::DeviceKind::kPhone ? "Phone" : "Tablet";
+                         });
 
 }  // namespace
 }  // namespace guide

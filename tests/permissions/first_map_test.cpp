@@ -29,6 +29,24 @@ const Unfollowed kWays[] = {
 
 void PrintTo(const Unfollowed& way, std::ostream* out) { *out << way.name; }
 
+// The screen box of the floor shown, walls and all, in pixels.
+Box2 FloorOnScreen() {
+  const FloorGroup* floor =
+      FloorManager::Instance->GetFloorGroup(FloorManager::Instance->currentFloor);
+  if (!floor || !floor->VolumeBounds()) return {};
+  const Bounds volume = *floor->VolumeBounds();
+  Box2 box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  for (const float x : {volume.min.x, volume.max.x}) {
+    for (const float y : {volume.min.y, volume.max.y}) {
+      for (const float z : {volume.min.z, volume.max.z}) {
+        const Vec2 at(Camera::Main()->WorldToScreenPoint({x, y, z}));
+        box = {glm::min(box.min, at), glm::max(box.max, at)};
+      }
+    }
+  }
+  return box;
+}
+
 // Where the eight corners of the floor shown, walls and all, fall outside `view`, in pixels.
 std::vector<std::string> CornersOutside(Box2 view) {
   const FloorGroup* floor =
@@ -65,6 +83,7 @@ TEST_P(FirstMap, OfAVisitorWhoIsNotFollowedShowsTheWholeFloorWhereThePanelsLeave
               .max.y},
       Screen().size()};
   EXPECT_THAT(CornersOutside(above_sheet), testing::IsEmpty()) << "preview";
+  const Vec2 previewed = FloorOnScreen().size();
 
   Play(way.script);
   if (!way.message.empty()) {
@@ -72,9 +91,13 @@ TEST_P(FirstMap, OfAVisitorWhoIsNotFollowedShowsTheWholeFloorWhereThePanelsLeave
     Play("until Close\ntap Close");
   }
   Play("until Maps\nwait 2");
-  const Box2 free = UINearbyArtworkScreen::Instance->FreeView();
+  const Box2 free = PermissionsDisplayLocationScreen::Instance->ViewOverMap();
   EXPECT_THAT(CornersOutside(free), testing::IsEmpty())
       << "map " << free.min.x << " " << free.min.y << " " << free.max.x << " " << free.max.y;
+  // The map's panels take less room than the sheet, so the floor is shown no smaller.
+  const Vec2 shown = FloorOnScreen().size();
+  EXPECT_GE(std::max(shown.x / previewed.x, shown.y / previewed.y), 0.95f)
+      << shown.x << " x " << shown.y << " against " << previewed.x << " x " << previewed.y;
 }
 
 std::string NameOf(const testing::TestParamInfo<FirstMap::ParamType>& info) {
@@ -121,6 +144,9 @@ TEST_P(Landing, OnTheFirstMapNoLabelSitsUnderTheMapsButtonsOrUnderAnotherLabel) 
                        : "until NoThanksButtonClicked\ntap NoThanksButtonClicked\nuntil Maps"));
   Play("wait 4");
   EXPECT_THAT(LabelsInTheWay(), testing::IsEmpty());
+  // Captions find their places again once a pan has come to rest.
+  Play("drag 150 300 230 350 1\nwait 2");
+  EXPECT_THAT(LabelsInTheWay(), testing::IsEmpty()) << "after a pan";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -113,19 +113,17 @@ const WayBackIn kWaysBackIn[] = {
     {"AfterTheWifiStep",
      "device wifi off\n" + kAgain + "until \"please connect to wifi:\"\ndevice wifi on\n" + kAllow,
      true, RequireWifi},
-    // A tab round trip brings the follow-me button back during the step, and it is pressed while
-    // the permission is asked for, so the check dialog is open when the grant lands.
-    {"CheckDialogOpenAtTheGrant",
+    // A tab round trip tried under the step, by a visitor found only after the search began.
+    {"TabRoundTripUnderTheStep",
      kAgain + "until WhatToSeeTabClicked\ntap WhatToSeeTabClicked\nwait 1\ntap MapTabClicked\n" +
-         kFarAway + kAllow + "tap FollowMeUIButton\nwait 2\ndevice location 42.45 -73.25 0"},
+         kFarAway + kAllow + "wait 2\ndevice location 42.45 -73.25 0"},
     {"AfterTheBackground", kAgain +
                                "until AllowLocationButtonClicked\ndevice background on\nwait 3\n"
                                "device background off\nwait 1\n" +
                                kAllow},
-    // The tab brings the map's buttons back under the step, and the button's own search takes
-    // over the step's.
-    {"FollowMePressedUnderTheStep",
-     kAgain + "wait 2\ntap Maps\n" + kAllow + "tap FollowMeUIButton\nwait 6"},
+    // The tabs wait while the map shows where the visitor will be, as on the first walk.
+    {"TabsPressedUnderThePreview",
+     kAgain + "until WhatToSeeTabClicked\nwait 1\ntap WhatToSeeTabClicked\n" + kAllow},
 };
 
 struct LocationStepAgain : support::AppTest,

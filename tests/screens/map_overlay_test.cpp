@@ -327,5 +327,42 @@ TEST_F(MapOverlay, TakeMeThereIsOfferedOnlyForWorksThatARouteReaches) {
   EXPECT_TRUE(Sees("NavigateMeToButton"));
 }
 
+// A visitor in the grounds asks for a route from a floor, on either device.
+struct NotIndoors : MapOverlay, testing::WithParamInterface<host::DeviceKind> {
+  void SetUp() override {
+    options.device = GetParam();
+    MapOverlay::SetUp();
+  }
+};
+
+TEST_P(NotIndoors, LeavesTheMapAtRestOnTheFloorItShowed) {
+  Play(R"(device location 42.44991 -73.25049 -100000
+          device permission granted
+          wait 4)");
+  ShowFloor(0);
+  TakeMeThere("Library");
+  Play(R"(until "Routes start inside the building. Please go in and try again."
+          tap Close)");
+  int frames_moving = 0;
+  visitor->after_frame = [&] {
+    frames_moving += FloorManager::FloorSelectorEnabled ||
+                     Tarvelon_Camera::Instance->isAnimatingTransition ||
+                     FloorManager::Instance->currentFloor != 0;
+    return true;
+  };
+  Play("wait 6");
+  visitor->after_frame = nullptr;
+  EXPECT_EQ(frames_moving, 0);
+  // The gallery's sheet is still there to choose another work or close it.
+  EXPECT_TRUE(Sees("NavigateMeToButton"));
+  EXPECT_FALSE(Tarvelon_Camera::Instance->isFollowMeModeActive);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothDevices, NotIndoors,
+                         testing::Values(host::DeviceKind::kPhone, host::DeviceKind::kTablet),
+                         [](const auto& info) {
+                           return info.param == host::DeviceKind::kPhone ? "Phone" : "Tablet";
+                         });
+
 }  // namespace
 }  // namespace guide

@@ -28,10 +28,20 @@ Text3D::Text3D(FontFace face, float size) : face_(face), size_(size) {
 void Text3D::SetText(std::string text) {
   text_ = std::move(text);
   surfaces[0].mesh = nullptr;
+  measured_.reset();
 }
 
 Bounds Text3D::LocalBounds() const {
-  Vec2 half = MeasureText(text_, face_, size_) / 2.0f;
+  if (!measured_) measured_ = MeasureText(text_, face_, size_);
+  return AroundMiddle(*measured_);
+}
+
+Bounds Text3D::BoundsWith(std::string_view text) const {
+  return AroundMiddle(MeasureText(text, face_, size_));
+}
+
+Bounds Text3D::AroundMiddle(Vec2 measured) const {
+  Vec2 half = measured / 2.0f;
   if (plate_) half += kPlatePadding * size_ / kPixelSize;
   return {Vec3(-half, 0), Vec3(half, 0)};
 }

@@ -19,13 +19,19 @@ class Text3D : public Drawable {
 
   // With the plate, if it has one.
   Bounds LocalBounds() const override;
+  // What LocalBounds would be with another text.
+  Bounds BoundsWith(std::string_view text) const;
   Mat4 PrepareFor(const Camera& camera) override;
 
  private:
+  Bounds AroundMiddle(Vec2 measured) const;
+
   FontFace face_;
   float size_;
   std::string text_;
   std::optional<std::pair<Color, Color>> plate_;
+  // Shaping is dear, and labels ask for their size every frame.
+  mutable std::optional<Vec2> measured_;
 };
 
 }  // namespace engine

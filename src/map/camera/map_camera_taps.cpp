@@ -131,8 +131,9 @@ FloorGroup* Tarvelon_Camera::NearestFloor(
 }
 
 void Tarvelon_Camera::ScrollToFloor(const FloorGroup& group, Seconds duration) {
-  const float rise = floorManager->FloorSelectorOffset * group.PositionInStackRelativeToGround;
-  MoveToHeight(node(), floorManager->FloorSelectorPosY + rise, duration).Replacing("scroll");
+  // As high as the flight to the spread floors from that floor would put the camera, so that it
+  // aims at the floor it names.
+  MoveToHeight(node(), floorManager->SelectorCameraHeight(group), duration).Replacing("scroll");
   TellMainCanvas("FloorSelectorFloorInFocus", group.Position);
 }
 

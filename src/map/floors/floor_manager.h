@@ -61,6 +61,9 @@ class FloorManager : public Component {
   Vec3 ScreenPointGroundCollisionLocation(Vec2 point);
   // The zero vector for a miss.
   Vec3 SelectorPlaneHit(const Ray& ray) const;
+  // The height of the camera that looks at the spread floors with `group` in focus: floors
+  // spread by their own storey heights as well as by the offset, so each step is both.
+  float SelectorCameraHeight(const FloorGroup& group) const;
 
   FloorGroup* GetFloorGroup(int floor) const;
   const std::vector<Handle<FloorGroup>>& GetFloorGroups() const { return floorGroups; }

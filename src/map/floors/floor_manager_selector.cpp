@@ -155,11 +155,8 @@ void FloorManager::MoveCameraToOrFromFloorSelector(bool shouldEnable, Action OnF
   const Handle<FloorGroup> ground = GetFloorGroup(0);
   const FloorGroup* prior = GetFloorGroup(floorPriorToFloorSelector);
   const FloorGroup& group = prior ? *prior : *ground;
-  Vec3 target{FloorSelectorPosX, FloorSelectorPosY, FloorSelectorPosZ};
-  if (prior) {
-    target.y += group.OriginalPosition.y - ground->OriginalPosition.y +
-                FloorSelectorOffset * group.PositionInStackRelativeToGround;
-  }
+  const Vec3 target{FloorSelectorPosX, prior ? SelectorCameraHeight(group) : FloorSelectorPosY,
+                    FloorSelectorPosZ};
   TellMainCanvas("FloorSelectorFloorInFocus", group.Position);
 
   const Handle<Node> aim = group.FloorLookAt ? group.FloorLookAt.get() : &group.node();
@@ -168,6 +165,13 @@ void FloorManager::MoveCameraToOrFromFloorSelector(bool shouldEnable, Action OnF
         .OnUpdate([=, this] { mainCam->LookAt(aim->position()); })
         .OnComplete(OnFinish);
   });
+}
+
+float FloorManager::SelectorCameraHeight(const FloorGroup& group) const {
+  const FloorGroup* ground = GetFloorGroup(0);
+  const float below = ground ? ground->OriginalPosition.y : group.OriginalPosition.y;
+  return FloorSelectorPosY + group.OriginalPosition.y - below +
+         FloorSelectorOffset * group.PositionInStackRelativeToGround;
 }
 
 void FloorManager::MoveCameraToNewFloor(int floor, Seconds duration, Action OnComplete,

@@ -36,27 +36,85 @@ std::optional<Box2> Showing(std::optional<Box2> box) {
 
 }  // namespace
 
-const LabelObstacles& ObstaclesOnScreen() {
+const std::vector<Box2>& ControlsOnScreen() {
   // Every label asks in the same frame; the answer holds for the whole of it.
-  static auto& cached = SceneStatic(std::pair<int64_t, LabelObstacles>{-1, {}});
+  static auto& cached = SceneStatic(std::pair<int64_t, std::vector<Box2>>{-1, {}});
   if (cached.first == Time::Frame()) return cached.second;
   cached.first = Time::Frame();
-  LabelObstacles& obstacles = cached.second = {};
+  std::vector<Box2>& controls = cached.second = {};
   if (const auto overlay = UIMapOverlayScreen::Instance; overlay && overlay->active()) {
-    AddShown(obstacles.controls, overlay->BackButton ? &overlay->BackButton->node() : nullptr);
+    AddShown(controls, overlay->BackButton ? &overlay->BackButton->node() : nullptr);
     if (overlay->FollowMeUIButton && overlay->FollowMeUIButton->node().active_in_scene()) {
       // It rises whenever the nearby strip opens, so the room it rises into counts too.
       Box2 button = Rect::Of(overlay->FollowMeUIButton->node()).ScreenBox();
       button.max.y = std::max(button.max.y, overlay->FollowMeTopWithStripOpen());
-      obstacles.controls.push_back(button);
+      controls.push_back(button);
     }
   }
-  // The chip stays in place with nothing to show, clear.
-  if (const Handle chip = FindComponent<HintChip>();
-      chip && chip->background && chip->background->color.a > 0 &&
+  // The chip stays in place with nothing to show, clear. Found once: the scene is large.
+  static auto& chip = SceneStatic<Handle<HintChip>>();
+  if (!chip) chip = FindComponent<HintChip>();
+  if (chip && chip->background && chip->background->color.a > 0 &&
       chip->node().Require<CanvasGroup>().alpha > 0) {
-    AddShown(obstacles.controls, &chip->node());
+    AddShown(controls, &chip->node());
   }
+  return controls;
+}
+
+bool ViewAtRest() {
+  // Far less than a pixel's worth of turn or travel; a compass that has all but settled counts.
+  constexpr float kStill = 1e-4f;
+  // A slow finger moves the map only now and then; a pause between its steps is not a rest.
+  constexpr double kRestSeconds = 0.25;
+  struct Watch {
+    int64_t frame = -1;
+    Mat4 last{0};
+    double moved_at = 0;
+  };
+  static auto& watch = SceneStatic<Watch>();
+  const Camera* camera = Camera::Main();
+  if (!camera) return true;
+  if (watch.frame != Time::Frame()) {
+    watch.frame = Time::Frame();
+    const Mat4& now = camera->node().world_matrix();
+    for (int column = 0; column < 4; ++column) {
+      const Vec4 change = glm::abs(now[column] - watch.last[column]);
+      // Positions are in units that are far larger than the axes' lengths of 1.
+      const float limit = column == 3 ? kStill * 100 : kStill;
+      if (!glm::all(glm::lessThan(change, Vec4(limit)))) watch.moved_at = Time::Now();
+    }
+    watch.last = now;
+  }
+  return Time::Now() - watch.moved_at >= kRestSeconds;
+}
+
+ScreenPoint OnScreenThisFrame(Vec3 point) {
+  struct View {
+    int64_t frame = -1;
+    Mat4 view_projection{1};
+    Vec3 eye{0};
+    float pixels_per_unit_at_one = 1;
+  };
+  static auto& view = SceneStatic<View>();
+  const Camera& camera = *Camera::Main();
+  if (view.frame != Time::Frame()) {
+    view.frame = Time::Frame();
+    view.view_projection = camera.ProjectionMatrix() * camera.ViewMatrix();
+    view.eye = camera.node().position();
+    view.pixels_per_unit_at_one =
+        Screen().height / (2 * std::tan(glm::radians(camera.field_of_view / 2)));
+  }
+  const Vec4 clip = view.view_projection * Vec4(point, 1);
+  const Vec2 at = clip.w == 0 ? Vec2(0) : (Vec2(clip) / clip.w + 1.0f) * 0.5f * Screen().size();
+  return {at, view.pixels_per_unit_at_one / std::max(glm::distance(view.eye, point), 1e-3f)};
+}
+
+const LabelObstacles& ObstaclesOnScreen() {
+  static auto& cached = SceneStatic(std::pair<int64_t, LabelObstacles>{-1, {}});
+  if (cached.first == Time::Frame()) return cached.second;
+  cached.first = Time::Frame();
+  LabelObstacles& obstacles = cached.second = {};
+  obstacles.controls = ControlsOnScreen();
   if (ExploreLogic::Instance) {
     for (const auto& [name, marker] : ExploreLogic::Instance->adHocPois) {
       if (marker) AddMarker(obstacles.markers, *marker);
@@ -73,7 +131,57 @@ const LabelObstacles& ObstaclesOnScreen() {
                                      Showing(DrawnOnScreen(*zone->node().Find("zone_caption")))});
     }
   }
+  obstacles.boxes.Clear(Screen().size());
+  for (const auto* kind : {&obstacles.controls, &obstacles.markers}) {
+    for (const Box2& box : *kind) obstacles.boxes.Add(box);
+  }
+  for (int place = 0; place < static_cast<int>(obstacles.galleries.size()); ++place) {
+    const LabelObstacles::Gallery& gallery = obstacles.galleries[place];
+    if (gallery.bubble) obstacles.boxes.Add(*gallery.bubble, LabelObstacles::BubbleOwner(place));
+    if (gallery.caption) obstacles.boxes.Add(*gallery.caption, LabelObstacles::CaptionOwner(place));
+  }
   return obstacles;
+}
+
+std::optional<int> LabelObstacles::PlaceOf(const ZoneLabel& label) const {
+  const auto found = std::ranges::find(galleries, &label, &Gallery::label);
+  if (found == galleries.end()) return std::nullopt;
+  return static_cast<int>(found - galleries.begin());
+}
+
+namespace {
+
+// About a caption's height on the phone; the tablet's screen is a few more cells wide.
+constexpr float kCellPixels = 96;
+
+}  // namespace
+
+int ScreenBoxes::Cell(float at) {
+  // Far outside the screen a float would not fit; such boxes are clamped to the outer cells.
+  constexpr float kFarthest = 1e6f;
+  return static_cast<int>(std::floor(std::clamp(at, -kFarthest, kFarthest) / kCellPixels));
+}
+
+void ScreenBoxes::Clear(Vec2 screen) {
+  columns_ = std::max(1, Cell(screen.x) + 1);
+  rows_ = std::max(1, Cell(screen.y) + 1);
+  cells_.assign(static_cast<size_t>(columns_ * rows_), {});
+  entries_.clear();
+}
+
+ScreenBoxes::Span ScreenBoxes::SpanOf(const Box2& box) const {
+  const auto column = [this](float x) { return std::clamp(Cell(x), 0, columns_ - 1); };
+  const auto row = [this](float y) { return std::clamp(Cell(y), 0, rows_ - 1); };
+  return {{column(box.min.x), column(box.max.x)}, {row(box.min.y), row(box.max.y)}};
+}
+
+void ScreenBoxes::Add(const Box2& box, int owner) {
+  const int index = static_cast<int>(entries_.size());
+  entries_.push_back({box, owner});
+  ForCells(*this, box, [index](std::vector<int>& cell) {
+    cell.push_back(index);
+    return false;
+  });
 }
 
 namespace {

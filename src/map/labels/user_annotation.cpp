@@ -21,6 +21,8 @@ constexpr float kSnapReach = 50;
 constexpr float kHeadSize = 30;
 constexpr float kHeadSizeInSelector = 20;
 constexpr int kHeadQueue = 4031;
+// Readings off site in a row that a marker on view sits out before it hides.
+constexpr int kStraysIgnored = 1;
 
 bool IsVisitorOnSite() {
   return SystemPermissionsManager::Instance &&
@@ -95,11 +97,19 @@ Routine UserAnnotation::PollLocation() {
 }
 
 void UserAnnotation::FollowReading() {
+  // The reading is judged itself, not the one before it: a reading off site is never followed.
+  const GPSWaypoint reading = LocationServicesManager::Instance->lastUpdateInfo();
   if (!IsVisitorOnSite()) {
-    LocationServicesManager::Instance->lastUpdateInfo();
+    // Positioning now and then puts a visitor far away for one reading; the marker stays where
+    // the readings before it put them, and the map keeps following them there.
+    const bool stray = SystemPermissionsManager::Instance &&
+                       SystemPermissionsManager::Instance->onSitePermissionsEnabled() &&
+                       CurrentMarkerRenderer->enabled();
+    if (stray && ++strays_ <= kStraysIgnored) return;
     return Hide();
   }
-  waypoint = LocationServicesManager::Instance->lastUpdateInfo();
+  strays_ = 0;
+  waypoint = reading;
   CurrentGPSPosition = ExploreLogic::Instance->plotGPSPoint(*waypoint);
   MoveToReading();
   if (!floor_lock) Floor = waypoint->Floor;

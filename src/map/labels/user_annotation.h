@@ -75,6 +75,8 @@ class UserAnnotation : public MapLabel {
   void FinishGlide();
 
   Vec3 glide_end_{0};
+  // Readings off site since the last one on site.
+  int strays_ = 0;
 };
 
 }  // namespace guide

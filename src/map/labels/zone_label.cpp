@@ -3,6 +3,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/text3d.h"
 #include "engine/scene/resources.h"
+#include "engine/text/strings.h"
+#include "engine/text/unicode.h"
 #include "map/explore_logic.h"
 #include "map/labels/label_room.h"
 #include "map/labels/label_templates.h"
@@ -129,49 +131,82 @@ Box2 ZoneLabel::FullSizeOnScreen(const Node& part, Bounds local, float size) con
 
 void ZoneLabel::MakeRoom() {
   if (destinationBubbleScale <= 0 || activated || !Camera::Main()) return;
-  const LabelObstacles& obstacles = ObstaclesOnScreen();
   const float size = destinationBubbleScale * currentScreenSpaceScaleFactor.x;
-  const Box2 bubble =
-      FullSizeOnScreen(*zoneBubble, {Vec3(-0.5f), Vec3(0.5f)}, BUBBLE_CONSTANT_SCALE_FACTOR * size);
-  Node& text = caption_->GetInChildren<Text3D>()->node();
-  const Bounds extent = text.Require<Text3D>().LocalBounds();
-  // Below the bubble first, then above it, then beside it.
-  const float aside = kBubbleReach + extent.size().x / 2;
-  const Vec3 places[] = {
-      {0, -kZoneCaptionDrop, 0}, {0, kZoneCaptionDrop, 0}, {aside, 0, 0}, {-aside, 0, 0}};
-  const auto box_at = [&](Vec3 place) {
-    return FullSizeOnScreen(*caption_, {extent.min + place, extent.max + place}, size);
-  };
+  // The bubble faces the camera, so its middle and its size say where it stands on screen.
+  const ScreenPoint middle = OnScreenThisFrame(zoneBubble->position());
+  const Vec2 reach(BUBBLE_CONSTANT_SCALE_FACTOR * size / 2 * middle.pixels_per_unit);
+  under_control_ = OverlapsAny({middle.at - reach, middle.at + reach}, ControlsOnScreen());
+  // Captions find their places once the map comes to rest: while it moves, every label would
+  // measure itself against every other in every frame.
+  if (!ViewAtRest()) return StayAwake();
+  const LabelObstacles& obstacles = ObstaclesOnScreen();
+  Text3D& caption = *caption_->GetInChildren<Text3D>();
+  Node& text = caption.node();
   // Of the other galleries' labels it keeps clear of every bubble, and of the captions of those
-  // before it, which have the first choice.
-  std::vector<Box2> labels;
-  bool earlier = true;
-  for (const LabelObstacles::Gallery& other : obstacles.galleries) {
-    if (other.label == this) {
-      earlier = false;
-      continue;
-    }
-    if (other.bubble) labels.push_back(*other.bubble);
-    if (earlier && other.caption) labels.push_back(*other.caption);
-  }
-  const auto clear = [&](Vec3 place) {
-    const Box2 box = box_at(place);
-    return !OverlapsAny(box, obstacles.markers) && !OverlapsAny(box, obstacles.controls) &&
-           !OverlapsAny(box, labels);
+  // before it, which have the first choice. It stays on the screen, where it can be read whole.
+  const int mine = obstacles.PlaceOf(*this).value_or(static_cast<int>(obstacles.galleries.size()));
+  const auto in_the_way = [mine](int owner) {
+    if (owner == ScreenBoxes::kEveryone) return true;
+    if (owner == LabelObstacles::BubbleOwner(owner / 2)) return owner / 2 != mine;
+    return owner / 2 < mine;
+  };
+  const Box2 screen{Vec2(0), Screen().size()};
+  const auto clear = [&](const Bounds& extent, Vec3 place) {
+    const Box2 box = FullSizeOnScreen(*caption_, {extent.min + place, extent.max + place}, size);
+    return screen.Contains(box.min) && screen.Contains(box.max) &&
+           !obstacles.boxes.AnyOverlapping(box, in_the_way);
   };
 
-  under_control_ = OverlapsAny(bubble, obstacles.controls);
+  // Measured once: shaping every name in every frame would cost more than all the rest.
+  if (caption_names_.empty()) {
+    for (std::string& name : CaptionNames()) {
+      const Bounds extent = caption.BoundsWith(name);
+      caption_names_.emplace_back(std::move(name), extent);
+    }
+  }
+  const std::string& whole = caption_names_.front().first;
   const Vec3 current = text.local_position();
-  if (!caption_hidden_ && clear(current)) return;
-  const auto free = std::ranges::find_if(places, clear);
+  if (!caption_hidden_ && caption.text() == whole &&
+      clear(caption_names_.front().second, current)) {
+    return;
+  }
+  // The whole name below the bubble first, then above it, then beside it; then ever shorter.
+  std::optional<std::pair<std::string, Vec3>> found;
+  for (const auto& [name, extent] : caption_names_) {
+    const float aside = kBubbleReach + extent.size().x / 2;
+    for (const Vec3 place : {Vec3(0, -kZoneCaptionDrop, 0), Vec3(0, kZoneCaptionDrop, 0),
+                             Vec3(aside, 0, 0), Vec3(-aside, 0, 0)}) {
+      if (clear(extent, place)) {
+        found.emplace(name, place);
+        break;
+      }
+    }
+    if (found) break;
+  }
   // With no room anywhere the caption gives way; the bubble still names the gallery when tapped.
-  const bool hidden = free == std::end(places);
-  const Vec3 place = hidden ? places[0] : *free;
-  if (hidden == caption_hidden_ && place == current) return;
+  const bool hidden = !found;
+  const auto [name, place] = found.value_or(std::pair(whole, Vec3(0, -kZoneCaptionDrop, 0)));
+  if (hidden == caption_hidden_ && place == current && name == caption.text()) return;
   caption_hidden_ = hidden;
   text.SetLocalPosition(place);
+  if (name != caption.text()) caption.SetText(name);
   // The galleries after this one keep clear of its caption, and may now have room or lack it.
   ForEachLabel(ExploreLogic::Instance->zoneList, [](ZoneLabel& zone) { zone.SetIdle(false); });
+}
+
+std::vector<std::string> ZoneLabel::CaptionNames() const {
+  // Fewer letters would no longer tell one gallery from another.
+  constexpr size_t kFewestLetters = 5;
+  std::vector<std::string> names{ShortTitle(title)};
+  const std::vector<std::string> words = Split(title, ' ');
+  for (size_t count = words.size() - 1; count >= 1; --count) {
+    std::string shorter = words[0];
+    for (size_t word = 1; word < count; ++word) shorter += " " + words[word];
+    if (CharacterCount(shorter) < kFewestLetters) break;
+    shorter += "...";
+    if (shorter.size() < names.back().size()) names.push_back(std::move(shorter));
+  }
+  return names;
 }
 
 void ZoneLabel::Animate() {

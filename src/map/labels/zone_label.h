@@ -68,11 +68,15 @@ class ZoneLabel : public BoxLabel {
   // Keeps the label from under the map's buttons, and its caption from under the markers: the
   // caption moves round its bubble to where there is room.
   void MakeRoom();
+  // The caption's text: the whole name, then shorter and shorter ends of words.
+  std::vector<std::string> CaptionNames() const;
 
   Handle<Node> caption_;
   float caption_scale_ = 0;
   bool under_control_ = false;
   bool caption_hidden_ = false;
+  // CaptionNames with the size of each.
+  std::vector<std::pair<std::string, Bounds>> caption_names_;
 };
 
 }  // namespace guide

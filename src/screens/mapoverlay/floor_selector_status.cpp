@@ -44,7 +44,10 @@ void FloorSelectorStatus::FloorSelectorFloorInFocus(int floor) {
   if (!guide) return;
   const auto record = std::ranges::find(guide->floors, floor, &QvxFloor::afc);
   focus_ = floor;
-  // A floor that the guide does not name must not keep the last one's name.
+  // A floor that the guide does not name must not keep the last one's name, nor show an empty
+  // pill.
+  Node& pill = *StatusText->node().parent();
+  pill.SetActive(record != guide->floors.end());
   if (record == guide->floors.end()) return StatusText->SetText("");
 
   says_visitor_is_here_ = IsVisitorOn(floor);

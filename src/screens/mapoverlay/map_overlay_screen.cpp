@@ -174,10 +174,12 @@ void UIMapOverlayScreen::OnNavigateMeToButtonTapped() {
   if (!poi) return Log("Current POI is null!");
   if (!WayfindingLogic::Instance->NavigateToPoint(poi)) {
     // Routes keep to the building's floors, so a visitor in the grounds would see nothing happen.
-    SystemDialog::Instance->showDialog("Not Indoors",
-                                       "Routes start inside the building. Please go in and try "
-                                       "again.",
-                                       "Close");
+    // The map stays on the gallery asked about: following them out would take it through the
+    // spread floors to the grounds, with no route to show there.
+    return SystemDialog::Instance->showDialog("Not Indoors",
+                                              "Routes start inside the building. Please go in and "
+                                              "try again.",
+                                              "Close");
   }
   Tarvelon_Camera::Instance->enableFollowMeMode();
 }
