@@ -75,12 +75,12 @@ Routine ContentController::Download(CheckPtr check, ContntVersion version) {
   check->awaiting = "the guide at " + guide_url + " and the package at " + *version.endpoint;
   StartRoutine(DownloadGuide(check, guide_url));
   if (!MayWrite()) {
-    // Its media are streamed, for as long as this process runs.
+    // Without a stored edition, the media of the guide answer are streamed for as long as this
+    // process runs.
     Log("The package at {} is left to the instance of the app that keeps the content",
         *version.endpoint);
-    if (OpenStoredGuide(check, "another instance of the app keeps the content")) {
-      EndProgress(check);
-    }
+    EndProgress(check);
+    OpenStoredGuide(check, "another instance of the app keeps the content");
     co_return;
   }
 
@@ -142,8 +142,7 @@ void ContentController::OnGuideMissing(const CheckPtr& check, const std::string&
   } else {
     Log("Error Loading Content::{}", reason);
   }
-  check->awaiting = fmt::format("the package at {}, as the guide at {} came to nothing",
-                                curentContntVersion->endpoint.value_or(""), url);
+  check->awaiting = fmt::format("the package, as the guide at {} came to nothing", url);
   if (check != current_check_ || OpenStoredGuide(check, "the new guide came to nothing")) return;
   // A failed request is no answer: the package may still bring a guide. The caller's message for
   // an answer that does not read has no retry, and must not replace one that has.

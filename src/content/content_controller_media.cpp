@@ -123,6 +123,8 @@ void ContentController::StreamOrDefer(const std::optional<std::string>& url,
 
 // The package being downloaded may well hold it.
 void ContentController::Defer(Deferred request) {
+  // A process that leaves the content to another one never gets the package.
+  if (!MayWrite()) return request.answer_none();
   Log("{} is asked for again once the download has ended", request.path);
   deferred_.push_back(std::move(request));
 }

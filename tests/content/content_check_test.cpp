@@ -269,6 +269,7 @@ TEST_P(SecondInstanceTest, OpensWhatIsStoredAndWritesNothing) {
   EXPECT_THAT(TextsShown(), IsEmpty());
   EXPECT_EQ(support::FilesIn(device.DataFolder()), before);
   EXPECT_EQ(site.Requests("/new.zip"), 0);
+  EXPECT_FALSE(bar_showing);
   EXPECT_GE(log.Count("left to the instance of the app that keeps the content"), 1);
 }
 
