@@ -50,6 +50,11 @@ Routine ProbeGuide(ContntVersion version, std::string& error) {
 
 void ContentController::Initilize() {
   Instance = CreateNode("ContentController").Add<ContentController>();
+  // Two copies of the app on one data folder would unpack over each other.
+  Instance->writer_lock_ = ContentStore::OnDevice().TakeWriterLock();
+  if (!Instance->MayWrite()) {
+    Log("Another instance of the app keeps the content on this device: this one only reads it");
+  }
 }
 
 void ContentController::CheckForContentUpdate(Component* context, ProgressCallback progress,
@@ -73,7 +78,7 @@ Routine ContentController::RunCheck(CheckPtr check) {
       co_await NextFrame();
     }
   }
-  ContentStore::OnDevice().Recover();
+  if (MayWrite()) ContentStore::OnDevice().Recover();
   cleanUpPOIS();
   spinner_open_ = true;
   SpinnerDialog::Instance->showDialog("Checking for new content");
@@ -137,7 +142,7 @@ bool ContentController::UseStoredContentIfCurrent(const CheckPtr& check,
   if (!stored || stored->endpoint != version.endpoint) return false;
   curentContntVersion = stored;
   const GuidePtr guide = retrieveMobileInterface();
-  if (guide) HandOver(check, guide);
+  if (guide) HandOver(check, guide, Shown::kStored);
   return guide != nullptr;
 }
 
@@ -154,29 +159,49 @@ bool ContentController::FallBackOnStoredGuide(const CheckPtr& check, const std::
 }
 
 bool ContentController::OpenStoredGuide(const CheckPtr& check, std::string_view why) {
+  if (check->shown == Shown::kStored) {
+    Log("The guide stored on the device stays open, as {}", why);
+    return true;
+  }
   const GuidePtr guide = retrieveMobileInterface();
   if (!guide) return false;
   Log("Opening the guide stored on the device, as {}", why);
-  // Its media are on the device, where they can be read also without a connection.
+  // Its media are on the device, where they can be read also without a connection, and also
+  // while a new package is still on its way.
   downloading_content = false;
   curentContntVersion = Load();
-  HandOver(check, guide);
+  HandOver(check, guide, Shown::kStored);
   AnswerDeferred();
   return true;
 }
 
-// Gives up on a check that has stopped moving: a slow download that advances is waited for.
+// A device that holds an edition opens it once the watchdog's time is up, whatever is still to
+// come. Without one, the check is given up once it has stopped moving: a slow download that
+// advances is waited for.
 Routine ContentController::Watchdog(CheckPtr check) {
   check->Advanced();
-  for (Seconds quiet = 0; quiet < kWatchdog;) {
-    co_await Wait(kWatchdog - quiet);
-    quiet = static_cast<Seconds>(Time::Now() - check->last_progress);
-  }
+  co_await Wait(kWatchdog);
   // A retry has cleared the map behind a modal spinner, so an earlier guide does not excuse it;
   // but a run that has been replaced, or has ended, has nothing more to report.
   if (check != current_check_ || !check->waiting) co_return;
+  const bool moving = Time::Now() - check->last_progress < kWatchdog;
+  // A package that is on its way goes on, and its guide replaces the stored one once it is in.
+  const bool download_goes_on = moving && check->package_asked;
+  const std::string why = fmt::format("{}: still waiting for {}",
+                                      !moving            ? "the content check does not move"
+                                      : download_goes_on ? "the new guide has not come"
+                                                         : "the content check is taking too long",
+                                      check->awaiting);
+  if (OpenStoredGuide(check, why)) {
+    if (!download_goes_on) check_routine_.Stop();
+    co_return;
+  }
+  for (auto quiet = static_cast<Seconds>(Time::Now() - check->last_progress); quiet < kWatchdog;) {
+    co_await Wait(kWatchdog - quiet);
+    if (check != current_check_ || !check->waiting) co_return;
+    quiet = static_cast<Seconds>(Time::Now() - check->last_progress);
+  }
   Log("Nothing came for {} s: still waiting for {}", kWatchdog, check->awaiting);
-  if (OpenStoredGuide(check, "the content check does not move")) co_return check_routine_.Stop();
   GiveUp(check, Failure::kNoAnswer);
   check->gave_up_waiting = true;
   check->gave_up_at = Time::Now();
@@ -192,11 +217,11 @@ void ContentController::Resume(const CheckPtr& check) {
   StartRoutine(Watchdog(check));
 }
 
-void ContentController::HandOver(const CheckPtr& check, GuidePtr guide) {
+void ContentController::HandOver(const CheckPtr& check, GuidePtr guide, Shown shown) {
   CloseSpinner();
   content_check_complete = true;
   check->waiting = false;
-  check->got_guide = check->got_guide || guide;
+  if (guide) check->shown = shown;
   // Other failures concern the package, which is still missing when a guide comes.
   if (guide && check->gave_up_waiting) {
     SystemDialog::Instance->Dismiss(FailureTitle(Failure::kNoAnswer));

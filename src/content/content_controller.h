@@ -4,6 +4,7 @@
 #include "content/content_version.h"
 #include "device/native_audio.h"
 #include "engine/render/texture.h"
+#include "engine/storage/files.h"
 #include "model/guide_records.h"
 
 namespace engine {
@@ -81,12 +82,23 @@ class ContentController : public Component {
   bool content_check_complete = false;
 
  private:
+  // Which guide a check has put on screen.
+  enum class Shown {
+    kNothing,
+    // The guide answer of a new edition, whose package may still be on its way.
+    kAnswer,
+    // The edition on the device.
+    kStored,
+    // The guide of a package that has just been unpacked.
+    kPackage,
+  };
   // One call of CheckForContentUpdate.
   struct Check {
     ProgressCallback progress;
     GuideCallback completion;
-    // A guide that reads has been handed over.
-    bool got_guide = false;
+    Shown shown = Shown::kNothing;
+    // The package has been asked for, and the check goes on for as long as it comes.
+    bool package_asked = false;
     bool offered_retry = false;
     // Neither a guide nor a failure has come of it yet.
     bool waiting = true;
@@ -124,6 +136,8 @@ class ContentController : public Component {
   }
 
   Routine RunCheck(CheckPtr check);
+  // Whether this process may change the content on the device.
+  bool MayWrite() const { return writer_lock_.has_value(); }
   void OnPointerFailed(const CheckPtr& check, const std::string& reason);
   bool UseStoredContentIfCurrent(const CheckPtr& check, const ContntVersion& version);
   bool FallBackOnStoredGuide(const CheckPtr& check, const std::string& error);
@@ -132,7 +146,7 @@ class ContentController : public Component {
   Routine Watchdog(CheckPtr check);
   // After the watchdog gave up on a download that has moved since.
   void Resume(const CheckPtr& check);
-  void HandOver(const CheckPtr& check, GuidePtr guide);
+  void HandOver(const CheckPtr& check, GuidePtr guide, Shown shown);
   void CloseSpinner();
   void GiveUp(const CheckPtr& check, Failure failure);
   void ShowFailure(const CheckPtr& check, Failure failure);
@@ -141,22 +155,35 @@ class ContentController : public Component {
 
   Routine Download(CheckPtr check, ContntVersion version);
   Routine DownloadGuide(CheckPtr check, std::string url);
+  // A guide answer that came to nothing, for the reason given.
+  void OnGuideMissing(const CheckPtr& check, const std::string& url, const std::string& reason,
+                      bool answered);
   Routine WatchDownload(CheckPtr check, const WebRequest& request);
-  Routine Unpack(CheckPtr check, std::string_view package);
+  Routine Unpack(CheckPtr check, ContntVersion version, std::string_view package);
   void OnDownloadFailed(const CheckPtr& check, const std::string& reason);
-  void RefuseForSpace(const CheckPtr& check, int megabytes);
+  // The stored edition if there is one, or else the visitor is asked to free the room.
+  void RefuseForSpace(const CheckPtr& check, const std::string& endpoint, int megabytes);
   void EndProgress(const CheckPtr& check);
   static void SetSlowConnection(bool slow);
 
-  // A picture asked for while a download runs, that had no answer yet.
+  // A picture or a sound asked for while a download runs, that had no answer yet.
   struct Deferred {
     std::string path;
-    TextureCallback callback;
-    std::optional<int> bytes_per_frame;
+    // Asks again, once the download has ended.
+    std::function<void()> ask_again;
+    // Answers none, when the download has failed.
+    std::function<void()> answer_none;
   };
   // Without a chunk size, a file on the device is read at once.
   void RetrievePicture(const std::string& path, TextureCallback callback,
                        std::optional<int> bytes_per_frame);
+  void RetrieveAudio(const std::string& path, PlayerCallback callback);
+  // Streams from the web if there is an address; an answer of none while a download runs, or no
+  // address, waits for the download's end and then asks again.
+  template <class Answer>
+  void StreamOrDefer(const std::optional<std::string>& url, const std::string& path,
+                     std::function<void()> ask_again, std::function<void(Answer)> callback,
+                     Routine (*stream)(std::string, std::function<void(Answer)>));
   void Defer(Deferred request);
   // Once the download has ended, however it ended.
   void AnswerDeferred();
@@ -168,6 +195,8 @@ class ContentController : public Component {
   PrismicContentInfo Info;
   bool ContentInfoRetrieved = false;
   bool spinner_open_ = false;
+  // Held for as long as this process may write the content folder; none while another one does.
+  std::optional<FileLock> writer_lock_;
 };
 
 }  // namespace guide

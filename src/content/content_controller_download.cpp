@@ -35,6 +35,11 @@ std::optional<int> DeclaredMegabytes(const std::string& url, WebRequest::Method 
   return static_cast<int>(std::min<int64_t>(megabytes, std::numeric_limits<int>::max()));
 }
 
+int WholeMegabytes(int64_t bytes) {
+  const int64_t megabytes = (bytes + kMegabyte - 1) / kMegabyte;
+  return static_cast<int>(std::min<int64_t>(megabytes, std::numeric_limits<int>::max()));
+}
+
 // Runs its action when it goes, also when the routine that holds it is stopped.
 class AtExit {
  public:
@@ -69,6 +74,15 @@ Routine ContentController::Download(CheckPtr check, ContntVersion version) {
   Log("Stream_Ep::{}", guide_url);
   check->awaiting = "the guide at " + guide_url + " and the package at " + *version.endpoint;
   StartRoutine(DownloadGuide(check, guide_url));
+  if (!MayWrite()) {
+    // Without a stored edition, the media of the guide answer are streamed for as long as this
+    // process runs.
+    Log("The package at {} is left to the instance of the app that keeps the content",
+        *version.endpoint);
+    EndProgress(check);
+    OpenStoredGuide(check, "another instance of the app keeps the content");
+    co_return;
+  }
 
   Log("Starting download");
   const std::optional<int> megabytes = GetFileSizeInMB(*version.endpoint);
@@ -77,9 +91,10 @@ Routine ContentController::Download(CheckPtr check, ContntVersion version) {
     co_await Wait(kProgressPoll);
     co_return OnDownloadFailed(check, "its size could not be learnt");
   }
-  curentContntVersion->guide_download_size_mb = *megabytes;
+  version.guide_download_size_mb = *megabytes;
+  curentContntVersion = version;
   if (!SystemManager::Instance->enoughFreeDiskSpace(*megabytes)) {
-    co_return RefuseForSpace(check, *megabytes);
+    co_return RefuseForSpace(check, *version.endpoint, *megabytes);
   }
 
   // However the download ends, also when a restart cuts it off, the measure of it ends too.
@@ -87,6 +102,7 @@ Routine ContentController::Download(CheckPtr check, ContntVersion version) {
   const AtExit measure_ends([] { SetSlowConnection(false); });
   Log("Open Web Request::{}", *version.endpoint);
   const WebRequest package(*version.endpoint);
+  check->package_asked = true;
   if (package.failed()) {
     Log("Cannot ask for the package: {}", package.failure());
     EndProgress(check);
@@ -94,27 +110,43 @@ Routine ContentController::Download(CheckPtr check, ContntVersion version) {
   }
   co_await WatchDownload(check, package);
   if (package.failed()) co_return OnDownloadFailed(check, package.failure());
-  co_await Unpack(check, package.body());
+  co_await Unpack(check, version, package.body());
 }
 
-// A guide answer that cannot be used leaves the package's own guide, handed over after the unpack.
+// A guide answer that cannot be used leaves the stored edition, or else the package's own guide,
+// handed over after the unpack. Once a guide is open, a late answer changes nothing.
 Routine ContentController::DownloadGuide(CheckPtr check, std::string url) {
   const WebRequest request(url);
   co_await request.Finished();
   check->Advanced();
-  const bool empty = Trimmed(request.body()).empty();
-  if (!empty && request.failed()) {
-    Log("Error Loading Content::{}", request.failure());
-  } else if (const GuidePtr guide = empty ? nullptr : ParseGuide(request.body(), url)) {
-    co_return HandOver(check, guide);
+  const GuidePtr guide = request.failed() || Trimmed(request.body()).empty()
+                             ? nullptr
+                             : ParseGuide(request.body(), url);
+  if (check->shown != Shown::kNothing) {
+    Log("The guide at {} {} after a guide was opened, and changes nothing", url,
+        guide ? "came" : "came to nothing");
+  } else if (guide) {
+    HandOver(check, guide, Shown::kAnswer);
+  } else if (request.failed()) {
+    OnGuideMissing(check, url, request.failure(), false);
   } else {
-    Log("The guide at {} {}{}", url, empty ? "answered empty" : "does not read",
-        request.failed() ? ": " + request.error() : "");
-    // The caller's message for this has no retry, and must not replace one that has.
-    if (!check->offered_retry) HandOver(check, nullptr);
+    OnGuideMissing(check, url, Trimmed(request.body()).empty() ? "answered empty" : "does not read",
+                   true);
   }
-  check->awaiting = fmt::format("the package at {}, as the guide at {} came to nothing",
-                                *curentContntVersion->endpoint, url);
+}
+
+void ContentController::OnGuideMissing(const CheckPtr& check, const std::string& url,
+                                       const std::string& reason, bool answered) {
+  if (answered) {
+    Log("The guide at {} {}", url, reason);
+  } else {
+    Log("Error Loading Content::{}", reason);
+  }
+  check->awaiting = fmt::format("the package, as the guide at {} came to nothing", url);
+  if (check != current_check_ || OpenStoredGuide(check, "the new guide came to nothing")) return;
+  // A failed request is no answer: the package may still bring a guide. The caller's message for
+  // an answer that does not read has no retry, and must not replace one that has.
+  if (answered && !check->offered_retry) HandOver(check, nullptr, Shown::kNothing);
 }
 
 Routine ContentController::WatchDownload(CheckPtr check, const WebRequest& request) {
@@ -132,7 +164,7 @@ Routine ContentController::WatchDownload(CheckPtr check, const WebRequest& reque
   }
 }
 
-Routine ContentController::Unpack(CheckPtr check, std::string_view package) {
+Routine ContentController::Unpack(CheckPtr check, ContntVersion version, std::string_view package) {
   Log("www is done!");
   SetSlowConnection(false);
   const ContentStore store = ContentStore::OnDevice();
@@ -140,30 +172,47 @@ Routine ContentController::Unpack(CheckPtr check, std::string_view package) {
     check->Advanced();
     check->progress(false, progress, "PREPARING CONTENT");
   };
+  bool refused = false;
+  std::optional<int64_t> room_needed;
   try {
     // Should an earlier attempt have left files behind, they must not become part of this one.
     DeletePath(store.staging());
     co_await UnpackPackage(package, store.staging(), FreeBytes(store.staging()), report);
     // Installed, it would replace the edition that works, and every later start would fail.
     if (!GuideIn(store.staging())) throw std::runtime_error("its guide.json does not read");
-    store.Install(*curentContntVersion);
+    store.Install(version);
   } catch (const std::runtime_error& error) {
     // The version record still names the old package, so the next start tries this one again.
     LogError("Refused the content of {}: {}. It is asked for again at the next start",
-             *curentContntVersion->endpoint, error.what());
+             *version.endpoint, error.what());
+    refused = true;
+    if (const auto* no_room = dynamic_cast<const NoRoomError*>(&error)) {
+      room_needed = no_room->bytes_needed;
+    }
     store.Recover();
+  }
+  if (room_needed) {
+    // The visitor is asked for room as the download step asks, with the files for the package.
+    co_return RefuseForSpace(check, *version.endpoint, WholeMegabytes(*room_needed));
+  }
+  if (refused) {
     EndProgress(check);
     if (OpenStoredGuide(check, "the new content was refused")) co_return;
     co_return ShowFailure(check, Failure::kUnpackFailed);
   }
   downloading_content = false;
+  curentContntVersion = version;
   AnswerDeferred();
   check->progress(true, 1, "UPDATE COMPLETE");
   if (MapRootVisibilityManager::mapIsVis) SystemManager::Instance->setStatusBarVisible();
 
-  // Without a guide answer that read, the package's own guide is all that the visitor can get.
-  if (check->got_guide) co_return;
-  if (const GuidePtr guide = retrieveMobileInterface()) HandOver(check, guide);
+  // Without a guide answer that read, the package's own guide is the one that matches the files
+  // now on the device, also in place of the stored edition opened meanwhile.
+  if (check->shown == Shown::kAnswer) co_return;
+  if (const GuidePtr guide = retrieveMobileInterface()) {
+    if (check->shown == Shown::kStored) Log("Opening the new content, now that it is in place");
+    HandOver(check, guide, Shown::kPackage);
+  }
 }
 
 void ContentController::OnDownloadFailed(const CheckPtr& check, const std::string& reason) {
@@ -174,10 +223,12 @@ void ContentController::OnDownloadFailed(const CheckPtr& check, const std::strin
   }
 }
 
-void ContentController::RefuseForSpace(const CheckPtr& check, int megabytes) {
-  Log("Not enough disk space: the package at {} needs {} MB", *curentContntVersion->endpoint,
-      megabytes);
+void ContentController::RefuseForSpace(const CheckPtr& check, const std::string& endpoint,
+                                       int megabytes) {
+  Log("Not enough disk space: the package at {} needs {} MB", endpoint, megabytes);
   EndProgress(check);
+  // It is asked for again at the next start, as the version record still names the old package.
+  if (OpenStoredGuide(check, "there is not room for the new content")) return;
   OfferRetry(check, kNoSpaceTitle,
              fmt::format("To continue ensure you have atleast {} mb of free space and try again",
                          kSpaceAskedPerMegabyte * megabytes));

@@ -93,14 +93,29 @@ void ContentController::RetrievePicture(const std::string& path, TextureCallback
     StartRoutine(ReadPicture(*file, std::move(callback), *bytes_per_frame));
   } else if (file) {
     callback(DecodeOrSay(ReadFile(*file).value_or(""), "the picture " + file->string()));
-  } else if (const auto url = StreamUrl(path)) {
-    StartRoutine(StreamPicture(*url, [this, request = Deferred{path, callback, bytes_per_frame}](
-                                         TexturePtr picture) mutable {
-      if (picture || !downloading_content) return request.callback(std::move(picture));
-      Defer(std::move(request));
+  } else {
+    StreamOrDefer<TexturePtr>(
+        StreamUrl(path), path,
+        [this, path, callback, bytes_per_frame] {
+          RetrievePicture(path, callback, bytes_per_frame);
+        },
+        callback, StreamPicture);
+  }
+}
+
+template <class Answer>
+void ContentController::StreamOrDefer(const std::optional<std::string>& url,
+                                      const std::string& path, std::function<void()> ask_again,
+                                      std::function<void(Answer)> callback,
+                                      Routine (*stream)(std::string, std::function<void(Answer)>)) {
+  const Deferred request{path, std::move(ask_again), [callback] { callback(nullptr); }};
+  if (url) {
+    StartRoutine(stream(*url, [this, callback, request](Answer answer) {
+      if (answer || !downloading_content) return callback(std::move(answer));
+      Defer(request);
     }));
   } else if (downloading_content) {
-    Defer({path, std::move(callback), bytes_per_frame});
+    Defer(request);
   } else {
     callback(nullptr);
   }
@@ -108,26 +123,31 @@ void ContentController::RetrievePicture(const std::string& path, TextureCallback
 
 // The package being downloaded may well hold it.
 void ContentController::Defer(Deferred request) {
-  Log("The picture {} is asked for again once the download has ended", request.path);
+  // A process that leaves the content to another one never gets the package.
+  if (!MayWrite()) return request.answer_none();
+  Log("{} is asked for again once the download has ended", request.path);
   deferred_.push_back(std::move(request));
 }
 
 void ContentController::AnswerDeferred() {
-  for (Deferred& request : std::exchange(deferred_, {})) {
-    if (downloading_content) {
-      request.callback(nullptr);
-    } else {
-      RetrievePicture(request.path, std::move(request.callback), request.bytes_per_frame);
-    }
+  for (const Deferred& request : std::exchange(deferred_, {})) {
+    (downloading_content ? request.answer_none : request.ask_again)();
   }
 }
 
 void ContentController::retrieveContentAudio(Component* context, const std::string& path,
                                              PlayerCallback callback) {
-  const std::optional<Path> file = LocalFile(path);
-  const std::optional<std::string> url = file ? "file://" + file->string() : StreamUrl(path);
-  if (!url) return callback(nullptr);
-  StartRoutine(PrepareAudio(*url, ForContext(context, std::move(callback))));
+  RetrieveAudio(path, ForContext(context, std::move(callback)));
+}
+
+void ContentController::RetrieveAudio(const std::string& path, PlayerCallback callback) {
+  if (const std::optional<Path> file = LocalFile(path)) {
+    StartRoutine(PrepareAudio("file://" + file->string(), std::move(callback)));
+    return;
+  }
+  StreamOrDefer<MediaPlayerPtr>(
+      StreamUrl(path), path, [this, path, callback] { RetrieveAudio(path, callback); }, callback,
+      PrepareAudio);
 }
 
 std::optional<std::string> ContentController::StreamUrl(const std::string& path) const {

@@ -18,7 +18,8 @@ ContentStore::ContentStore(const Path& data_folder)
     : content_(data_folder / "content"),
       backup_(data_folder / "content_bak"),
       staging_(data_folder / "content_new"),
-      record_(data_folder / "content_version.gd") {}
+      record_(data_folder / "content_version.gd"),
+      lock_(data_folder / "content.lock") {}
 
 ContentStore ContentStore::OnDevice() { return ContentStore(Device::Get().DataFolder()); }
 
@@ -55,6 +56,16 @@ void ContentStore::Recover() const {
   } catch (const std::runtime_error& error) {
     LogError("Cannot tidy the stored content: {}", error.what());
   }
+}
+
+std::optional<FileLock> ContentStore::TakeWriterLock() const {
+  try {
+    CreateFolders(lock_.parent_path());
+  } catch (const std::runtime_error& error) {
+    LogError("Cannot make the data folder: {}", error.what());
+    return std::nullopt;
+  }
+  return FileLock::TryTake(lock_);
 }
 
 }  // namespace guide

@@ -32,12 +32,15 @@ class ContentStore {
   void Install(const ContntVersion& version) const;
   // Undoes an unfinished Install and deletes what was staged.
   void Recover() const;
+  // One process at a time may change the content; none when another holds the lock.
+  std::optional<FileLock> TakeWriterLock() const;
 
  private:
   Path content_;
   Path backup_;
   Path staging_;
   Path record_;
+  Path lock_;
 };
 
 }  // namespace guide

@@ -18,6 +18,8 @@ void Fold(const PoiPtr& poi, const ZonePtr& room, QvxZone& exhibit) {
 void GuideIndex::Index(MobileInterface& guide) {
   ZoneMap = {};
   POIMap = {};
+  // An earlier guide's works would otherwise answer a beacon, and stay in memory with it.
+  majorMinorsPOIs.clear();
   duplicate_zones_.clear();
   if (!guide.zone) return;
   IndexZones(guide.zone);

@@ -34,7 +34,7 @@ class GuideIndex {
   RecordsById<QvxZone> ZoneMap;
   RecordsById<QvxPointOfInterest> POIMap;
   PoiPtr IntroductionPointOfInterest;
-  // By the zone's major and the POI's minor, as in "12-3".
+  // By the zone's major and the POI's minor, as in "12-3"; of the latest guide only.
   std::map<std::string, std::vector<PoiPtr>> majorMinorsPOIs;
 
  private:

@@ -35,6 +35,7 @@ class ContentCheckTest : public support::ContentTest {
     ContentController::Initilize();
     site.Publish("new", GuideNamed("new"));
   }
+  ~ContentCheckTest() override { LimitFreeBytes(std::nullopt); }
 
   void Check() {
     ContentController::Instance->CheckForContentUpdate(
@@ -106,7 +107,8 @@ TEST_F(ContentCheckTest, ARestartDuringTheUnpackKeepsTheStoredContent) {
   Check();
   Settle();
   EXPECT_THAT(guides, ElementsAre("new", "stored"));
-  EXPECT_EQ(support::FilesIn(device.DataFolder()).size(), 2u);
+  // The stored guide, its version record and the lock of the process that writes them.
+  EXPECT_EQ(support::FilesIn(device.DataFolder()).size(), 3u);
 }
 
 TEST_F(ContentCheckTest, AGuideKeptAfterAFailedUpdateShowsItsOwnPicturesOffline) {
@@ -202,6 +204,87 @@ TEST_F(ContentCheckTest, APackageWhoseSizeComesLateIsDownloadedAllTheSame) {
   EXPECT_THAT(guides, ElementsAre("new"));
 }
 
+TEST_F(ContentCheckTest, ASoundThatCannotBeStreamedDuringTheDownloadIsAskedForAgain) {
+  support::AnswerHold package;
+  const std::string zip = support::ZipOf({{"guide.json", GuideNamed("new")},
+                                          {"missing.wav", support::RampWav(1)},
+                                          {"page.wav", support::RampWav(1)}});
+  site.ServeInTurn("/new.zip", {{zip}, {.body = zip, .before = package.Waiter()}});
+  site.Serve("/media/page.wav", {"<html>"});
+  Check();
+  RunUntil([&] { return !guides.empty(); });
+  std::map<std::string, MediaPlayerPtr> players;
+  for (const std::string path : {"missing.wav", "page.wav"}) {
+    ContentController::Instance->retrieveContentAudio(
+        nullptr, path, [&, path](MediaPlayerPtr player) { players[path] = player; });
+  }
+  Run(2);
+  EXPECT_THAT(players, IsEmpty());
+  package.Release();
+  RunUntil([&] { return players.size() == 2; });
+  EXPECT_TRUE(players["missing.wav"] && players["page.wav"]);
+  EXPECT_THAT(TextsShown(), IsEmpty());
+}
+
+TEST_F(ContentCheckTest, AnEditionIsNotRecordedUnlessAllItsFilesAreInPlace) {
+  site.Serve("/new.zip", {support::ZipOf({{"guide.json", GuideNamed("new")},
+                                          {"front.png", support::PngOf(2, 1)},
+                                          {"track.mp3", std::string(2 * kMegabyte, 't')}})});
+  Check();
+  RunUntil([&] { return PathExists(store.staging() / "track.mp3"); });
+  // As another process that unpacked into the same folder would.
+  DeletePath(store.staging() / "front.png");
+  Settle();
+  EXPECT_FALSE(store.LoadVersion());
+  EXPECT_FALSE(PathExists(store.content()));
+  EXPECT_THAT(TextsShown(), testing::Contains(Numbered(5)));
+}
+
+// Another copy of the app on the same data folder holds the lock: this one only reads.
+class SecondInstanceTest : public ContentCheckTest, public testing::WithParamInterface<bool> {
+ protected:
+  void BecomeTheSecondInstance() {
+    DestroyImmediate(&ContentController::Instance->node());
+    // Freed at the frame's end.
+    Frames(1);
+    other_instance = store.TakeWriterLock();
+    ASSERT_TRUE(other_instance);
+    ContentController::Initilize();
+  }
+
+  std::optional<FileLock> other_instance;
+};
+
+TEST_P(SecondInstanceTest, OpensWhatIsStoredAndWritesNothing) {
+  const bool holds_an_edition = GetParam();
+  if (holds_an_edition) StoreContent("old");
+  // The other instance is unpacking.
+  support::WriteFiles(store.staging(), {{"guide.json", GuideNamed("half")}});
+  BecomeTheSecondInstance();
+  const support::Files before = support::FilesIn(device.DataFolder());
+  Check();
+  Settle();
+  SitOutTheWatchdog();
+  EXPECT_THAT(guides, ElementsAre(holds_an_edition ? "stored" : "new"));
+  EXPECT_THAT(TextsShown(), IsEmpty());
+  EXPECT_EQ(support::FilesIn(device.DataFolder()), before);
+  EXPECT_EQ(site.Requests("/new.zip"), 0);
+  EXPECT_FALSE(bar_showing);
+  EXPECT_GE(log.Count("left to the instance of the app that keeps the content"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, SecondInstanceTest, testing::Bool());
+
+TEST(ContentStoreLockTest, OneProcessAtATimeMayWrite) {
+  const engine::TemporaryFolder folder;
+  const ContentStore store(folder.path());
+  std::optional<FileLock> first = store.TakeWriterLock();
+  ASSERT_TRUE(first);
+  EXPECT_FALSE(store.TakeWriterLock());
+  first.reset();
+  EXPECT_TRUE(store.TakeWriterLock());
+}
+
 // A package that unpacks well but whose guide does not read must not replace the stored edition,
 // nor keep the visitor from it.
 class BadPackagedGuideTest : public ContentCheckTest,
@@ -213,7 +296,7 @@ TEST_P(BadPackagedGuideTest, KeepsTheStoredEditionAndIsTriedAgain) {
   site.Serve("/new.zip", {support::ZipOf({{"guide.json", GetParam()}, {"a.jpg", "a"}})});
   for (const auto& [answer, handed_over] :
        {std::pair{GuideNamed("new"), std::vector<std::string>{"new", "stored"}},
-        std::pair{std::string("{\"zone\": "), std::vector<std::string>{"null", "stored"}}}) {
+        std::pair{std::string("{\"zone\": "), std::vector<std::string>{"stored"}}}) {
     SCOPED_TRACE(answer);
     guides.clear();
     site.ServeInTurn(ContentSite::kGuide, {{"{}"}, {answer}});
@@ -243,8 +326,9 @@ struct Outcome {
   std::string dialog;
   // Words of the log line that tells a technician what failed.
   std::string logged;
-  // A request is left hanging, which the test must not wait for.
-  bool hangs = false;
+  // A request is left hanging, which the test must not wait for, once the log holds these words:
+  // the check has then gone as far as it can whatever the real time that this took.
+  const char* hangs_after = nullptr;
 };
 
 void PrintTo(const Outcome& outcome, std::ostream* out) { *out << outcome.name; }
@@ -268,7 +352,8 @@ void StoredGuideIsBroken(ContentCheckTest&) {
 void AfterTheProbe(ContentCheckTest& t, Answer guide) {
   t.site.ServeInTurn(ContentSite::kGuide, {{"{}"}, std::move(guide)});
 }
-void GuideHangs(ContentCheckTest& t) { AfterTheProbe(t, {.body = "{", .hangs = true}); }
+// With no byte of it sent, as a stalled connection leaves it.
+void GuideHangs(ContentCheckTest& t) { AfterTheProbe(t, {.hangs = true}); }
 void GuideIsAnErrorPage(ContentCheckTest& t) { AfterTheProbe(t, {GuideNamed("error"), 500}); }
 void GuideIsEmpty(ContentCheckTest& t) { AfterTheProbe(t, {""}); }
 void GuideHasATrailingComma(ContentCheckTest& t) {
@@ -296,6 +381,13 @@ void PackageIsNoZip(ContentCheckTest& t) { t.site.Serve("/new.zip", {"<html>"});
 void PackageIsHuge(ContentCheckTest& t) {
   t.site.Serve("/new.zip", {.body = "PK", .declared_length = 1'000'000'000 * kMegabyte});
 }
+// The package fits, as its size is asked for in whole megabytes, but its 1.9 MB of files do not.
+void FilesDoNotFit(ContentCheckTest& t) {
+  t.site.Serve("/new.zip",
+               {support::ZipOf({{"guide.json", GuideNamed("new")},
+                                {"track.mp3", std::string(kMegabyte * 19 / 10, 't')}})});
+  LimitFreeBytes(kMegabyte * 3 / 2);
+}
 
 const Outcome kOutcomes[] = {
     {"NoService", nullptr, ServiceIsDown, {}, Numbered(1), "/api/v1: HTTP 503"},
@@ -311,7 +403,7 @@ const Outcome kOutcomes[] = {
      {"stored"},
      "",
      "still waiting for the content pointer from http",
-     true},
+     "CheckForContentUpdate!"},
     {"ServiceMissingWithStoredGuide", "new", ServiceIsMissing, {"stored"}, "", "HTTP 404"},
     {"ServicePortClosedWithStoredGuide",
      "new",
@@ -319,15 +411,22 @@ const Outcome kOutcomes[] = {
      {"stored"},
      "",
      "No content pointer from http://127.0.0.1:1/api/v1"},
-    {"ProbeHanging", nullptr, ProbeHangs, {}, Numbered(1), "still waiting for the guide at http"},
+    {"ProbeHanging",
+     nullptr,
+     ProbeHangs,
+     {},
+     Numbered(1),
+     "still waiting for the guide at http",
+     "Wifi Permissions Setup Completed"},
     {"ProbeHangingWithStoredGuide",
      "old",
      ProbeHangs,
      {"stored"},
      "",
-     "as the content check does not move",
-     true},
-    {"GuideHanging", nullptr, GuideHangs, {"new"}, "", "www is done!", true},
+     "as the content check is taking too long: still waiting for the guide at http",
+     "Wifi Permissions Setup Completed"},
+    {"GuideHanging", nullptr, GuideHangs, {"new"}, "", "www is done!", "www is done!"},
+    {"GuideHangingWithStoredGuide", "old", GuideHangs, {"new"}, "", "www is done!", "www is done!"},
     {"GuideIsAnErrorPage", nullptr, GuideIsAnErrorPage, {"new"}, "", "/media/guide.json: HTTP 500"},
     {"GuideIsEmpty",
      nullptr,
@@ -372,6 +471,19 @@ const Outcome kOutcomes[] = {
      "",
      "asked for again at the next start"},
     {"NoSpace", nullptr, PackageIsHuge, {"new"}, "Not Enough Space", "the package at http"},
+    {"NoSpaceWithStoredGuide",
+     "old",
+     PackageIsHuge,
+     {"stored"},
+     "",
+     "as there is not room for the new content"},
+    {"FilesDoNotFit", nullptr, FilesDoNotFit, {"new"}, "Not Enough Space", "the free space"},
+    {"FilesDoNotFitWithStoredGuide",
+     "old",
+     FilesDoNotFit,
+     {"new", "stored"},
+     "",
+     "as there is not room for the new content"},
 };
 
 class ContentOutcomeTest : public ContentCheckTest, public testing::WithParamInterface<Outcome> {};
@@ -381,9 +493,19 @@ TEST_P(ContentOutcomeTest, EndsInItsGuideOrInADialogWhoseRetryWorks) {
   if (outcome.stored) StoreContent(outcome.stored);
   outcome.arrange(*this);
   Check();
-  // Whatever a check ends in, its watchdog must not change it.
-  if (outcome.dialog != Numbered(1) && !outcome.hangs) Settle();
+  // Whatever a check ends in, neither its watchdog nor a request that ends late may change it.
+  if (outcome.hangs_after) {
+    RunUntil([&] { return log.Count(outcome.hangs_after) > 0; });
+  } else if (outcome.dialog != Numbered(1)) {
+    Settle();
+  }
   SitOutTheWatchdog();
+  LimitFreeBytes(std::nullopt);
+  if (outcome.dialog.empty()) {
+    device.network = false;
+    Run(1);
+    device.network = true;
+  }
   EXPECT_EQ(guides, outcome.guides);
   EXPECT_FALSE(bar_showing);
   EXPECT_GE(log.Count(outcome.logged), 1) << outcome.logged;
@@ -439,7 +561,11 @@ class SlowLinkTest : public ContentCheckTest {
   }
   // Until the package is in, for a minute at most.
   void TrickleUntilInstalled() {
-    for (int second = 0; second < 60 && !store.LoadVersion(); ++second) Trickle(1);
+    const auto installed = [&] {
+      const auto version = store.LoadVersion();
+      return version && version->endpoint == site.Url("/new.zip");
+    };
+    for (int second = 0; second < 60 && !installed(); ++second) Trickle(1);
     Settle();
   }
 
@@ -497,11 +623,51 @@ TEST_F(SlowLinkTest, TheSlowConnectionEndsWithItsDownload) {
   Check();
   Trickle(8);
   ASSERT_TRUE(ContentController::slow_connection);
+  // The stored guide opens meanwhile, and the download goes on until it fails.
   RunPastHangs(15);
+  EXPECT_THAT(guides, ElementsAre("stored", "stored"));
+  EXPECT_TRUE(ContentController::slow_connection);
+  device.network = false;
+  Run(2);
   EXPECT_FALSE(ContentController::slow_connection);
   EXPECT_THAT(guides, ElementsAre("stored", "stored"));
   EXPECT_THAT(TextsShown(), IsEmpty());
 }
+
+// The guide answer hangs, and the package comes slowly: a guide opens within the watchdog's time
+// if the device holds one, and the package's guide once it is in; when the hanging answer ends at
+// last, nothing changes.
+class HangingGuideTest : public SlowLinkTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(HangingGuideTest, NeverEndsInAFailureOverAGuide) {
+  const bool holds_an_edition = GetParam();
+  if (holds_an_edition) StoreContent("old");
+  GuideHangs(*this);
+  Check();
+  Trickle(15);
+  if (holds_an_edition) {
+    EXPECT_THAT(guides, ElementsAre("stored"));
+    EXPECT_THAT(TextsShown(), IsEmpty());
+  } else {
+    EXPECT_THAT(guides, IsEmpty());
+    EXPECT_THAT(TextsShown(), ElementsAre("Checking for new content"));
+  }
+  EXPECT_TRUE(bar_showing);
+  TrickleUntilInstalled();
+  ASSERT_FALSE(guides.empty());
+  EXPECT_EQ(guides.back(), "new");
+  EXPECT_THAT(TextsShown(), IsEmpty());
+
+  const std::vector<std::string> opened = guides;
+  // As the transfer's limit on a connection that sends nothing would end it.
+  device.network = false;
+  Run(1);
+  EXPECT_EQ(guides, opened);
+  EXPECT_THAT(TextsShown(), IsEmpty());
+  EXPECT_GE(log.Count("after a guide was opened, and changes nothing"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, HangingGuideTest, testing::Bool());
 
 }  // namespace
 }  // namespace guide

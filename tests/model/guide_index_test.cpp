@@ -36,9 +36,12 @@ TEST_F(GuideIndexTest, SortsByMinorAndSetsTheIntroductionApart) {
   EXPECT_EQ(index.GetZoneById(2)->parent.lock(), guide->zone);
   EXPECT_EQ(index.GetZoneByIndex(2), nullptr);
 
+  // The next guide takes the place of this one, also for beacons, and lets its records go.
+  const std::weak_ptr<QvxPointOfInterest> earlier = index.GetPointOfInterestById(22);
   IndexZones(R"({"id": 4, "major": 12, "pois": [{"id": 40, "minor": 3}]})");
   EXPECT_THAT(Ids(index.GetAllPOIs()), ElementsAre(40));
-  EXPECT_THAT(Ids(index.findPOIBYMajorAndMinor(12, 3)), ElementsAre(22, 40));
+  EXPECT_THAT(Ids(index.findPOIBYMajorAndMinor(12, 3)), ElementsAre(40));
+  EXPECT_TRUE(earlier.expired());
   EXPECT_EQ(index.GetIntroContent()->id, 31);
 }
 

@@ -119,7 +119,9 @@ TEST_F(EventsTest, TheDateButtonPressedAsTheTabGoesOpensNoCalendar) {
 }
 
 TEST_F(EventsTest, TheLoadingWindowStandsUntilTheDaysListHasArrived) {
-  site.ServeInTurn(kEvents, {{.body = "[", .hangs = true}, {kOneEvent}});
+  // The second day's request may well reach the server first.
+  site.Serve(kEvents, {.body = "[", .hangs = true});
+  site.Serve(kEvents + "?date=2026-02-02", {kOneEvent});
   EnterTab();
   Pass(1);
   EXPECT_THAT(Texts(), ElementsAre("Events", screen().TodaysDateLabel->text(), "Loading events"));

@@ -25,7 +25,10 @@ struct WebServer::State {
   Answer NextAnswer(const httplib::Request& request) {
     const std::lock_guard lock(mutex);
     ++requests[request.target];
-    std::vector<Answer>& queue = answers[request.path];
+    // Requests that come side by side take their answers in no set order, unless the query tells
+    // them apart.
+    const auto served = answers.find(request.target);
+    std::vector<Answer>& queue = served != answers.end() ? served->second : answers[request.path];
     if (queue.empty()) return {.body = "<h1>Not found</h1>", .status = 404};
     const Answer answer = queue.front();
     if (queue.size() > 1) queue.erase(queue.begin());

@@ -9,7 +9,8 @@
 
 namespace support {
 
-// A real web server on loopback. A path that has no answer gives a 404 page.
+// A real web server on loopback. Answers are served for a path with its query, or else for the
+// path whatever the query. A path that has no answer gives a 404 page.
 class WebServer {
  public:
   enum class Security { kPlain, kSelfSigned };
@@ -33,7 +34,8 @@ class WebServer {
 
   std::string Url(std::string_view path) const;
   void Serve(const std::string& path, Answer answer) { ServeInTurn(path, {std::move(answer)}); }
-  // One for each request; the last is repeated.
+  // One for each request, in the order in which the server reads them; the last is repeated.
+  // `path` may hold a query.
   void ServeInTurn(const std::string& path, std::vector<Answer> answers);
   // How often that path, with its query, has been requested.
   int Requests(const std::string& target) const;

@@ -1,5 +1,7 @@
 #include "engine/storage/files.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -10,6 +12,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::function<void()> disk_change_hook;
+std::optional<int64_t> free_bytes_limit;
 
 void BeforeChange() {
   if (disk_change_hook) disk_change_hook();
@@ -22,6 +25,8 @@ void BeforeChange() {
 }  // namespace
 
 void SetDiskChangeHook(std::function<void()> hook) { disk_change_hook = std::move(hook); }
+
+void LimitFreeBytes(std::optional<int64_t> limit) { free_bytes_limit = limit; }
 
 bool PathExists(const Path& path) {
   std::error_code ignored;
@@ -47,7 +52,8 @@ int64_t FreeBytes(const Path& path) {
   Path existing = fs::absolute(path, error);
   while (!PathExists(existing) && existing.has_relative_path()) existing = existing.parent_path();
   const fs::space_info space = fs::space(existing, error);
-  return error ? 0 : static_cast<int64_t>(space.available);
+  const int64_t available = error ? 0 : static_cast<int64_t>(space.available);
+  return std::min(available, free_bytes_limit.value_or(available));
 }
 
 std::optional<Path> PathInside(const Path& folder, std::string_view name) {
@@ -103,6 +109,29 @@ void FileWriter::Close() {
 
 void FileWriter::Check(bool succeeded) const {
   if (!succeeded) ThrowLastError("cannot write", path_);
+}
+
+std::optional<FileLock> FileLock::TryTake(const Path& file) {
+  const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (descriptor < 0) return std::nullopt;
+  if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+    close(descriptor);
+    return std::nullopt;
+  }
+  return FileLock(descriptor);
+}
+
+FileLock& FileLock::operator=(FileLock&& other) noexcept {
+  if (this != &other) {
+    if (descriptor_ >= 0) close(descriptor_);
+    descriptor_ = std::exchange(other.descriptor_, -1);
+  }
+  return *this;
+}
+
+// Closing the file lets the lock go.
+FileLock::~FileLock() {
+  if (descriptor_ >= 0) close(descriptor_);
 }
 
 TemporaryFolder::TemporaryFolder() {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // Whatever changes the disk throws std::runtime_error when it fails; queries never throw.
 namespace engine {
@@ -52,6 +53,22 @@ class FileWriter {
   std::unique_ptr<FILE, int (*)(FILE*)> file_;
 };
 
+// An advisory lock on a file, which it creates if need be, held until this object goes. Another
+// process, or another lock on the same file, cannot take it meanwhile.
+class FileLock {
+ public:
+  // None when it is held elsewhere or the file cannot be opened.
+  static std::optional<FileLock> TryTake(const Path& file);
+  FileLock(FileLock&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+  FileLock& operator=(FileLock&& other) noexcept;
+  ~FileLock();
+
+ private:
+  explicit FileLock(int descriptor) : descriptor_(descriptor) {}
+
+  int descriptor_;
+};
+
 // A new empty folder that is deleted with this object.
 class TemporaryFolder {
  public:
@@ -67,5 +84,7 @@ class TemporaryFolder {
 
 // The hook runs before every change to the disk, and makes it fail by throwing. For tests.
 void SetDiskChangeHook(std::function<void()> hook);
+// FreeBytes reports no more than this, as a fuller disk would. For tests.
+void LimitFreeBytes(std::optional<int64_t> limit);
 
 }  // namespace engine
