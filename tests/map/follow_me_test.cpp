@@ -20,6 +20,16 @@ struct FollowMe : support::MapTest {
   static Vec2 Visitor() { return OnScreen(UserAnnotation::Instance->node().position()); }
 };
 
+// A case of `T`, on the phone or on the tablet.
+template <class T>
+struct FollowMeOnEitherDevice : FollowMe,
+                                testing::WithParamInterface<std::tuple<T, host::DeviceKind>> {
+  void SetUp() override {
+    options.device = std::get<1>(this->GetParam());
+    FollowMe::SetUp();
+  }
+};
+
 bool ButtonShowsFollowing() {
   const Node& button = UIMapOverlayScreen::Instance->FollowMeUIButton->node();
   return button.Find("Active")->Require<Image>().enabled() &&
@@ -94,12 +104,7 @@ TEST_F(FollowMe, StepsStraightOutToTheGroundsAndStraightInToTheFloor) {
 
 // Followed out into the forecourt and back in through the Entrance Hall, wherever the reading
 // lands inside, on either device.
-struct ComingBackIn : FollowMe, testing::WithParamInterface<std::tuple<double, host::DeviceKind>> {
-  void SetUp() override {
-    options.device = std::get<1>(GetParam());
-    FollowMe::SetUp();
-  }
-};
+struct ComingBackIn : FollowMeOnEitherDevice<double> {};
 
 TEST_P(ComingBackIn, KeepsFollowingThroughTheDoor) {
   const double longitude = std::get<0>(GetParam());
@@ -130,12 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Doorways, ComingBackIn,
 
 // One reading about 1 km north, outdoors, amid readings in the Entrance Hall; with and without a
 // route, on either device.
-struct AStrayReading : FollowMe, testing::WithParamInterface<std::tuple<bool, host::DeviceKind>> {
-  void SetUp() override {
-    options.device = std::get<1>(GetParam());
-    FollowMe::SetUp();
-  }
-};
+struct AStrayReading : FollowMeOnEitherDevice<bool> {};
 
 TEST_P(AStrayReading, LeavesTheMapFollowingTheVisitorOnTheirFloor) {
   const bool routed = std::get<0>(GetParam());
@@ -184,13 +184,7 @@ INSTANTIATE_TEST_SUITE_P(Visits, AStrayReading,
 
 // Follow-me pressed this long after Locate On Map, while the camera flies up to the gallery or
 // frames it, on either device.
-struct FollowMeAfterLocate : FollowMe,
-                             testing::WithParamInterface<std::tuple<float, host::DeviceKind>> {
-  void SetUp() override {
-    options.device = std::get<1>(GetParam());
-    FollowMe::SetUp();
-  }
-};
+struct FollowMeAfterLocate : FollowMeOnEitherDevice<float> {};
 
 TEST_P(FollowMeAfterLocate, FollowsTheVisitorWithNoOtherFloorsGalleryOpen) {
   Play("tap \"What To See\"\nuntil \"SPECIAL EXHIBITIONS\"\nwait 1\ntap \"After Dark\"\nwait 1");
