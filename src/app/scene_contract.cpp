@@ -73,19 +73,21 @@ class Contract {
     CheckFloorHeights(numbers);
   }
 
-  // The highlighter reads its heights by floor number, so one missing shifts none of the others
-  // but leaves a floor's highlight unfitted; one too many is surely meant for a floor below.
+  // The highlighter reads its heights by floor number from 0 and fits an outline only where it has
+  // one, so a list of another length costs at most a fitted highlight: it is told, not refused.
+  // Earlier versions of the venue page said "from the lowest", so such a list may start below 0.
   void CheckFloorHeights(const std::set<int>& floors) const {
     const auto above_ground = std::ranges::count_if(floors, [](int floor) { return floor >= 0; });
     for (const ZoneHighlighter* highlighter : root_.GetAllInChildren<ZoneHighlighter>()) {
       const auto heights = std::ssize(highlighter->floorYpositons);
-      if (heights == 0) continue;
+      if (heights == 0 || heights == above_ground) continue;
       const std::string floors =
           above_ground == 1 ? "floor 0" : fmt::format("floors 0 to {}", above_ground - 1);
-      Expect(heights == above_ground, highlighter->node().name(),
-             fmt::format("in \"floorYpositons\" one height for each floor from 0 up, {} for {}, "
-                         "but it has {}; a floor below 0 has none",
-                         above_ground, floors, heights));
+      LogWarning(
+          "{}: node \"{}\": expected in \"floorYpositons\" one height for each floor from 0 up, "
+          "{} for {}, but it has {}; a floor below 0 has none. The highlighter reads entry n as "
+          "the height of floor n and leaves an outline unfitted where it has no entry",
+          file_, highlighter->node().name(), above_ground, floors, heights);
     }
   }
 

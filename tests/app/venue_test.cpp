@@ -1,3 +1,5 @@
+#include "map/explore_logic.h"
+#include "map/zone_highlighter.h"
 #include "support/app_test.h"
 #include "support/venue_copy.h"
 
@@ -88,13 +90,6 @@ TEST_F(VenueLoading, RefusesAFaultyVenueWithOneMessageThatSaysWhere) {
               {"extras",
                {{"components", {{"NavLink", {{"area", "Stairs"}, {"end", "Walkable 0"}}}}}}}});
        }},
-      {"scene.glb",
-       "node \"Tarvelon_Camera\": expected in \"floorYpositons\" one height for each floor from 0 "
-       "up, 1 for floor 0, but it has 2",
-       [](VenueCopy& v) {
-         v.Node("Tarvelon_Camera")["extras"]["components"]["ZoneHighlighter"]["floorYpositons"] = {
-             -22.5, 0.5};
-       }},
       {"venue.json", "\"_ActiveTabsList\": expected \"Maps\"",
        [](VenueCopy& v) {
          v.settings["_ActiveTabsList"] = {"What To See", "More"};
@@ -125,6 +120,56 @@ TEST_F(VenueLoading, RefusesAFaultyVenueWithOneMessageThatSaysWhere) {
     VenueCopy venue;
     damage(venue);
     EXPECT_THAT(Refusal(venue.Save()), AllOf(HasSubstr(file), HasSubstr(words)));
+  }
+}
+
+// Earlier versions of the venue page asked for the heights from the lowest floor, so venues made
+// from them carry one height too many for each basement: they load, the log says so, and a floor
+// past the list keeps its outline as the guide draws it.
+TEST_F(VenueLoading, AnyNumberOfFloorHeightsLoadsAndAnotherNumberThanTheFloorsIsLogged) {
+  struct Case {
+    const char* venue;
+    std::vector<float> heights;
+    const char* logged;  // empty: nothing
+  };
+  const Case cases[] = {
+      {"mill", {0.5, 23.5, 46.5}, ""},
+      {"mill", {}, ""},
+      {"mill", {-22.5, 0.5, 23.5, 46.5}, "3 for floors 0 to 2, but it has 4"},
+      {"mill", {0.5, 23.5}, "3 for floors 0 to 2, but it has 2"},
+      {"gatehouse", {0.5}, ""},
+      {"gatehouse", {-22.5, 0.5}, "1 for floor 0, but it has 2"},
+  };
+  for (const auto& [name, heights, logged] : cases) {
+    SCOPED_TRACE(testing::PrintToString(heights));
+    VenueCopy venue(name);
+    venue.Node("Tarvelon_Camera")["extras"]["components"]["ZoneHighlighter"]["floorYpositons"] =
+        heights;
+    log.lines.clear();
+    options.venue = venue.Save();
+    ASSERT_NO_THROW(Launch()) << name;
+    Play("wait 0.1");
+    const std::string told = "node \"Tarvelon_Camera\": expected in \"floorYpositons\" one height";
+    EXPECT_EQ(log.Count(told), *logged ? 1 : 0) << name;
+    if (*logged) {
+      EXPECT_EQ(log.Count(logged), 1) << name;
+    }
+
+    const auto& highlighter = *FindComponent<ZoneHighlighter>();
+    const Vec2 place = ExploreLogic::Instance->GPSFromWorldPos({0, 0, 0});
+    const std::vector<QvxLatLng> corner = {{place.y, place.x}};
+    const Vec3 plotted =
+        ExploreLogic::Instance->plotGPSPoint(corner[0].latitude, corner[0].longitude, true);
+    for (const int floor : {-1, 0, 1, 2, 3}) {
+      const auto outline = highlighter.createPoints(corner, floor);
+      ASSERT_EQ(outline.size(), 1u);
+      if (floor < 0 || floor >= std::ssize(heights)) {
+        EXPECT_EQ(outline[0], plotted) << floor;
+      }
+    }
+    EXPECT_THAT(session->scene().errors(), testing::IsEmpty());
+    visitor.reset();
+    session.reset();
   }
 }
 
