@@ -13,6 +13,28 @@ void Fold(const PoiPtr& poi, const ZonePtr& room, QvxZone& exhibit) {
   poi->parent = room;
 }
 
+bool OffersNearby(const QvxZone& zone) {
+  return !zone.zones.empty() || std::ranges::any_of(zone.pointsOfInterest, [](const PoiPtr& poi) {
+    return poi->trigger_area.has_value();
+  });
+}
+
+// The visitor's gallery is looked for from the venue down, entering a zone only within its
+// outline, so whatever lies in a zone without one is never nearby. The venue itself is always
+// entered.
+void WarnOfZonesWithoutOutline(const QvxZone& zone) {
+  for (const ZonePtr& child : zone.zones) {
+    if (child->dont_render) continue;
+    if (child->points.empty() && OffersNearby(*child)) {
+      LogWarning(
+          "Zone {} \"{}\" has no outline (\"points\"), so the visitor is never found inside it "
+          "and nothing in it is ever nearby",
+          child->id, child->FirstTitle());
+    }
+    WarnOfZonesWithoutOutline(*child);
+  }
+}
+
 }  // namespace
 
 void GuideIndex::Index(MobileInterface& guide) {
@@ -24,6 +46,7 @@ void GuideIndex::Index(MobileInterface& guide) {
   if (!guide.zone) return;
   IndexZones(guide.zone);
   IndexPois(guide.zone, nullptr);
+  WarnOfZonesWithoutOutline(*guide.zone);
 }
 
 void GuideIndex::IndexZones(const ZonePtr& zone) {

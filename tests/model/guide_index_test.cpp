@@ -63,5 +63,27 @@ TEST_F(GuideIndexTest, OfTwoRecordsWithOneIdTheFirstWins) {
   EXPECT_EQ(log.Count("the first is used"), 2);
 }
 
+// A technician who nests galleries in a building without its outline finds the reason in the log.
+TEST_F(GuideIndexTest, NamesEachZoneWhoseContentsCanNeverBeNearbyForWantOfAnOutline) {
+  const std::string outline = R"("points": [{"latitude": 1, "longitude": 1}])";
+  const std::string nearby = R"({"id": 90, "trigger_area": {"radius": 5}})";
+  IndexZones(R"({"id": 2, "lat_objects": [{"title": "House"}],
+                 "zones": [{"id": 3, )" +
+             outline + R"(, "pois": [)" + nearby + R"(]}]},
+                {"id": 4, "lat_objects": [{"title": "Lawn"}], "pois": [{"id": 91,
+                 "trigger_area": {"radius": 5}}]},
+                {"id": 5, "pois": [{"id": 92}]},
+                {"id": 6, "dont_render": true, "zones": [{"id": 7, )" +
+             outline + R"(}]},
+                {"id": 8, )" +
+             outline + R"(, "zones": [{"id": 9, )" + outline + R"(}]},
+                {"id": 10, "special_exhibit_id": 1, )" +
+             outline + R"(,
+                 "zones": [{"id": 11, "pois": [{"id": 93, "trigger_area": {"radius": 5}}]}]})");
+  EXPECT_EQ(log.Count("has no outline"), 2);
+  EXPECT_EQ(log.Count("Zone 2 \"House\" has no outline (\"points\")"), 1);
+  EXPECT_EQ(log.Count("Zone 4 \"Lawn\" has no outline"), 1);
+}
+
 }  // namespace
 }  // namespace guide
