@@ -33,6 +33,27 @@ TEST(Unicode, WorksInCharactersNotBytes) {
   EXPECT_EQ(FirstCharacters("été", 9), "été");
 }
 
+// Every script that reads right to left gets an odd level, also those beyond U+FFFF; others none.
+TEST(Unicode, FindsEveryRightToLeftScript) {
+  const std::pair<const char*, bool> cases[] = {
+      {"Long Gallery", false},
+      {"नमस्ते", false},
+      {"גלריה", true},
+      {"متحف", true},
+      {"ﷲ", true},
+      {"\u202eabc\u202c", true},
+      {"Room 𐤀𐤁𐤂", true},
+      {"𞤀𞤣𞤤𞤢𞤥", true},
+      {"𝐀𝐁 ✨", false},
+  };
+  for (const auto& [text, right_to_left] : cases) {
+    const auto runs = DirectionRuns(text);
+    EXPECT_EQ(std::ranges::any_of(runs, [](const DirectionRun& run) { return run.level % 2; }),
+              right_to_left)
+        << text;
+  }
+}
+
 TEST(Font, ShapesEachCharacterThatTheFaceLacksWithAFallback) {
   const std::string text = "Hokusai 葛飾北斎 김홍도 🎨!";
   for (const FontFace face : {FontFace::kRegular, FontFace::kSemiBold}) {

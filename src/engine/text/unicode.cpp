@@ -36,18 +36,24 @@ std::vector<size_t> Boundaries(std::string_view text) {
   return ends;
 }
 
-// Right-to-left letters lie from U+0590 (Hebrew) to U+08FF, and in the presentation forms. Text
-// with none of them, the most of it, needs no run of the bidirectional algorithm.
+// A look at the bytes for anything that may read right to left, so that most text skips the
+// bidirectional algorithm: every character from U+0580 to U+0FFF (Hebrew, Arabic, Syriac,
+// Thaana, N'Ko, Samaritan, Mandaic and their left-to-right neighbours), from U+200F to U+2069
+// (the right-to-left mark, embeddings, overrides and isolates, and the punctuation between them),
+// from U+FB00 to U+FEFF (the presentation forms) and from U+10800 to U+10FFF and U+1E800 to
+// U+1EFFF (the right-to-left scripts beyond U+FFFF, such as Phoenician and Adlam). A false yes
+// costs only time.
 bool MayHoldRightToLeft(std::string_view text) {
+  const auto byte = [text](size_t i) { return static_cast<unsigned char>(text[i]); };
   for (size_t i = 0; i + 1 < text.size(); ++i) {
-    const auto lead = static_cast<unsigned char>(text[i]);
+    const unsigned char lead = byte(i), next = byte(i + 1);
     if (lead >= 0xd6 && lead <= 0xdf) return true;
-    if (lead == 0xe0 && static_cast<unsigned char>(text[i + 1]) >= 0xa0) return true;
+    if (lead == 0xe0 && next >= 0xa0) return true;
     if (lead == 0xe2 && text.substr(i, 3) >= "\u200f" && text.substr(i, 3) <= "\u2069") return true;
-    if (lead == 0xef && static_cast<unsigned char>(text[i + 1]) >= 0xac &&
-        static_cast<unsigned char>(text[i + 1]) <= 0xbb) {
+    if (lead == 0xef && next >= 0xac && next <= 0xbb) return true;
+    if (lead == 0xf0 && i + 2 < text.size() && (next == 0x90 || next == 0x9e) &&
+        byte(i + 2) >= 0xa0)
       return true;
-    }
   }
   return false;
 }
