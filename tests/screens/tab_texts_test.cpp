@@ -142,7 +142,12 @@ TEST_F(TabTexts, CardParagraphs) {
       {"Twenty-one characters", {"Twenty-one characters"}},
       {"<p></p><p>Open daily</p>", {"Open daily"}},
       {"<p><span><b></b></span></p><p class=\"x\">a<br/>b&#160;&amp; c</p>scrap", {"a\nb & c"}},
-      {"Loose text that is long enough<p>First</p>", {"First", "Loose text that is long enough"}},
+      {"Loose text that is long enough<p>First</p>", {"Loose text that is long enough", "First"}},
+      // Headings, lists and paragraphs, in the order written.
+      {"<p><b>Hours</b></p><ul><li>Mon 10-5</li></ul><p><b>Where</b></p><ul><li>Hall</li></ul>"
+       "<p>By car:</p><ol><li>Take the A6</li><li>Turn left</li></ol>",
+       {"<b>Hours</b>", "<ul>• Mon 10-5\n", "<b>Where</b>", "<ul>• Hall\n", "By car:",
+        "<ol>1. Take the A6\n2. Turn left\n"}},
       {"<p>Caf&eacute; &mdash; open&nbsp;<ul><li>Mon</li><li>Tue</li></ul></p>",
        {"Café — open\u00A0<ul>\n• Mon\n• Tue\n"}}};
   for (const auto& [text, expected] : cases) {

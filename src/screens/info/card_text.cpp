@@ -29,6 +29,12 @@ bool HoldsOnlyEmptyTags(std::string text) {
   return text.empty();
 }
 
+// Blanks and markup between paragraphs are no paragraph of their own.
+bool HasVisibleText(std::string_view loose) {
+  static const Pattern kTag("<[^<>]*>");
+  return !Trimmed(kTag.ReplaceAll(loose, "")).empty();
+}
+
 std::string ColoredLink(std::string_view scheme, std::string_view text) {
   return fmt::format("<color=#5C9FC6>{}<color=\"black\">",
                      LinkMarkup(fmt::format("{}:{}", scheme, text), text));
@@ -91,14 +97,32 @@ CardTitle ParseCardTitle(std::string_view title) {
 CardBody SplitParagraphs(std::string_view text) {
   static const Pattern kOpening(R"(<\s*p.*?>)"), kSpan(R"(<\s*span.*?>)");
   static const Pattern kParagraph("<p>(.+?)</p>");
-  CardBody body;
   const std::string plain = kSpan.ReplaceAll(kOpening.ReplaceAll(text, "<p>"), "<span>");
-  const std::string loose = kParagraph.ReplaceEach(plain, [&body](const Pattern::Groups& match) {
-    body.paragraphs.emplace_back(match[0]);
-    return std::string();
-  });
-  body.has_paragraph_tags = !body.paragraphs.empty();
-  if (CharacterCount(loose) > kLongestScrap) body.paragraphs.push_back("<p>" + loose + "</p>");
+  // Text between paragraphs, such as a list, keeps its place among them.
+  struct Piece {
+    std::string text;
+    bool loose;
+  };
+  std::vector<Piece> pieces;
+  size_t loose_characters = 0;
+  const auto add_loose = [&](std::string_view loose) {
+    loose_characters += CharacterCount(loose);
+    if (HasVisibleText(loose)) pieces.push_back({fmt::format("<p>{}</p>", loose), true});
+  };
+  std::string_view rest = plain;
+  for (const Pattern::Groups& match : kParagraph.FindAll(plain)) {
+    add_loose(rest.substr(0, match[0].data() - rest.data()));
+    pieces.push_back({std::string(match[0]), false});
+    rest.remove_prefix(match[0].data() + match[0].size() - rest.data());
+  }
+  add_loose(rest);
+  CardBody body;
+  body.has_paragraph_tags =
+      std::ranges::any_of(pieces, [](const Piece& piece) { return !piece.loose; });
+  for (Piece& piece : pieces) {
+    if (!piece.loose || loose_characters > kLongestScrap)
+      body.paragraphs.push_back(std::move(piece.text));
+  }
   std::erase_if(body.paragraphs, HoldsOnlyEmptyTags);
   return body;
 }
