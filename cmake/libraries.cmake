@@ -24,5 +24,7 @@ pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib openssl)
 pkg_check_modules(Cairo REQUIRED IMPORTED_TARGET cairo)
 pkg_check_modules(Speech REQUIRED IMPORTED_TARGET espeak-ng)
 
+# The phone number library has no pkg-config file.
+find_library(PHONE_NUMBERS phonenumber REQUIRED)
 find_library(RECAST Recast REQUIRED)
 find_library(DETOUR Detour REQUIRED)

@@ -4,6 +4,7 @@
 #include "screens/directory/poi_page.h"
 #include "screens/whattosee/zone_page.h"
 #include "support/app_test.h"
+#include "support/odd_pictures.h"
 
 namespace guide {
 namespace {
@@ -11,16 +12,20 @@ namespace {
 class Gallery : public support::AppTest, public testing::WithParamInterface<host::DeviceKind> {};
 
 // After Dark's works all have pictures; one of the Tapestry Room's has none; the Forecourt is
-// given a museum's mix of landscapes, portraits and a tall vase.
-TEST_P(Gallery, PicturesShareOneHeightAtWhichEveryThumbnailStaysSharp) {
+// given a museum's mix of landscapes, portraits, a square, a tall vase and a panorama.
+TEST_P(Gallery, EachPictureFitsItsOwnTileOnOneTopLineAndStaysSharp) {
   options.device = GetParam();
   ReachTheMap();
   const GuideIndex& index = *MobileMapInterface::Instance;
   auto& mixed = index.GetZoneById(51)->pointsOfInterest;
   mixed.clear();
-  for (const int id : {111, 231, 113, 211, 232, 241, 233, 251, 112}) {
+  for (const int id : {111, 231, 113, 211, 232, 152, 241, 233, 251, 112}) {
     mixed.push_back(index.GetPointOfInterestById(id));
   }
+  const auto panorama = std::make_shared<QvxPointOfInterest>(*mixed.front());
+  panorama->id = 9001;
+  panorama->images = support::VeryWidePicture();
+  mixed.insert(mixed.begin() + 3, panorama);
   Play(R"(tap "What To See"
           until "After Dark"
           tap "After Dark"
@@ -35,9 +40,9 @@ TEST_P(Gallery, PicturesShareOneHeightAtWhichEveryThumbnailStaysSharp) {
     Play("wait 3");
     const auto& pictures = Screen11::Instance->Pictures;
     ASSERT_GT(pictures.size(), 1);
-    float height = 0;
+    float tallest = 0;
     for (const auto& picture : pictures) {
-      if (picture->MyTexture) height = picture->Layout->settings().preferred.y;
+      if (picture->MyTexture) tallest = std::max(tallest, picture->MyImage->rect().height());
     }
     // Each tile is as wide as its own picture, with its caption and heart under it, and their
     // captions and hearts stand in one line; the next tile shows at the edge.
@@ -55,14 +60,27 @@ TEST_P(Gallery, PicturesShareOneHeightAtWhichEveryThumbnailStaysSharp) {
       EXPECT_FLOAT_EQ(tile.heart->rect().ScreenBox().center().y,
                       first.heart->rect().ScreenBox().center().y);
     }
-    // A work without a picture keeps its place at the same height, leaving no band above the rest.
+    // Each picture keeps its shape and is as large as its tile allows, up to the height at which
+    // it stays sharp, whatever the others' shapes; their tops stand in one line. A work without a
+    // picture keeps its place at the tallest one's height, leaving no band above the rest.
+    const float top = pictures.front()->MyImage->rect().ScreenBox().max.y;
     for (const auto& picture : pictures) {
-      EXPECT_FLOAT_EQ(picture->Layout->settings().preferred.y, height);
-      if (picture->MyTexture) {
-        EXPECT_LE(height, picture->SharpHeight());
-      } else {
+      const Box2 box = picture->MyImage->rect().ScreenBox();
+      EXPECT_NEAR(box.max.y, top, 0.5f);
+      if (!picture->MyTexture) {
         EXPECT_TRUE(picture->PointOfInterest->images.empty());
+        EXPECT_NEAR(picture->MyImage->rect().height(), tallest, 0.5f);
+        continue;
       }
+      const float aspect = picture->MyTexture->aspect();
+      const Vec2 most = picture->OriginalPreferred;
+      const Vec2 shaped =
+          aspect > most.x / most.y ? Vec2(most.x, most.x / aspect) : Vec2(most.y * aspect, most.y);
+      const float height = std::min(shaped.y, picture->SharpHeight());
+      SCOPED_TRACE(picture->PointOfInterest->id);
+      EXPECT_NEAR(picture->MyImage->rect().height(), height, 0.5f);
+      EXPECT_NEAR(picture->MyImage->rect().width(), height * aspect,
+                  0.5f + 0.01f * height * aspect);
     }
   }
 }

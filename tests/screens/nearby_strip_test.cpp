@@ -5,6 +5,7 @@
 #include "screens/mapoverlay/map_overlay_screen.h"
 #include "screens/nearby/nearby_search.h"
 #include "support/app_test.h"
+#include "support/odd_pictures.h"
 
 namespace guide {
 namespace {
@@ -133,32 +134,53 @@ TEST_F(NearbyStrip, EverySlotKeepsItsTitleWhateverTheirNumber) {
   EXPECT_TRUE(Sees("Work 1") && Sees("Work 4"));
 }
 
-// With a real museum's mix of shapes and a long title: one height and one top line for the
-// pictures, no grey beside a picture, and titles broken only between words.
-TEST_F(NearbyStrip, PicturesLineUpAndTitlesBreakBetweenWords) {
-  const std::string long_title = "Welcome to Quenby: The House, Its Family and Its Gardens";
-  // Landscape, portrait, a tall vase, landscape.
-  const std::pair<int, std::string> works[] = {
-      {111, long_title}, {112, "Nathaniel Quenby"}, {113, "Hall Vase"}, {211, "Golden Evening"}};
-  int placed = 0;
-  for (const auto& [pictured, title] : works) {
-    ++placed;
-    const PoiPtr poi = Place(placed, placed);
-    poi->lat_objects = {{.title = title}};
-    poi->images = MobileMapInterface::Instance->GetPointOfInterestById(pictured)->images;
-    if (placed != 1 && placed != 4) continue;
+// With a real museum's mix of shapes and a long title: each picture as large as its own slot
+// allows, whatever the others' shapes, on one top line, with no grey beside it, and titles broken
+// only between words. A panorama leaves its title no room beside it, so titles go under.
+TEST_F(NearbyStrip, PicturesFitTheirOwnSlotsOnOneLineAndTitlesBreakBetweenWords) {
+  const auto pictures_of = [](int id) {
+    return MobileMapInterface::Instance->GetPointOfInterestById(id)->images;
+  };
+  struct Work {
+    std::vector<QvxImage> images;
+    std::string title;
+  };
+  const Work landscape{pictures_of(111),
+                       "Welcome to Quenby: The House, Its Family and Its Gardens"};
+  const Work panorama{support::VeryWidePicture(), "Panorama of the Grounds"};
+  const Work portrait{pictures_of(112), "Nathaniel Quenby"};
+  const Work square{pictures_of(152), "Square"};
+  const std::pair<std::vector<Work>, bool> lineups[] = {
+      {{landscape}, false}, {{panorama}, true}, {{landscape, panorama, portrait, square}, true}};
+  for (const auto& [works, under] : lineups) {
+    artworks().clear();
+    for (const Work& work : works) {
+      const PoiPtr poi = Place(std::ssize(artworks()) + 1, std::ssize(artworks()) + 1);
+      poi->lat_objects = {{.title = work.title}};
+      poi->images = work.images;
+    }
+    SCOPED_TRACE(works.size());
     Polled();
     Play("wait 2");
     std::vector<Box2> pictures;
     for (const auto& slot : strip().Images) {
       if (!slot->IsShown()) continue;
-      ASSERT_TRUE(slot->MyImage->texture) << placed;
+      SCOPED_TRACE(slot->nearbyPoi->FirstTitle());
+      ASSERT_TRUE(slot->MyImage->texture);
       const Box2 picture = slot->MyImage->rect().ScreenBox();
       pictures.push_back(picture);
-      EXPECT_EQ(slot->mat->color.a, 0) << placed;
-      EXPECT_NEAR(picture.size().x / picture.size().y, slot->MyImage->texture->aspect(), 0.02f);
-      if (placed == 1) {
-        EXPECT_NEAR(slot->mat->rect().ScreenBox().size().x, picture.size().x, 0.5f) << placed;
+      EXPECT_EQ(slot->mat->color.a, 0);
+      EXPECT_EQ(slot->title_label->rect().ScreenBox().max.y <= picture.min.y, under);
+      const float aspect = slot->MyImage->texture->aspect();
+      const float room = under ? slot->Container->Require<Rect>().width()
+                               : UIArtworkNearbyScreen::kWidestBesidePicture;
+      const float side = ArtworkNearbyImage::kPictureSide;
+      const Vec2 fitted =
+          aspect * side > room ? Vec2(room, room / aspect) : Vec2(aspect * side, side);
+      EXPECT_NEAR(slot->MyImage->rect().width(), fitted.x, 0.5f);
+      EXPECT_NEAR(slot->MyImage->rect().height(), fitted.y, 0.5f);
+      if (!under) {
+        EXPECT_NEAR(slot->mat->rect().width(), slot->MyImage->rect().width(), 0.5f);
       }
       const std::string shown_title = slot->nearbyPoi->FirstTitle();
       size_t at = 0;
@@ -167,14 +189,11 @@ TEST_F(NearbyStrip, PicturesLineUpAndTitlesBreakBetweenWords) {
         at = shown_title.find(line, at);
         ASSERT_NE(at, std::string::npos) << line;
         at += line.size();
-        EXPECT_TRUE(at == shown_title.size() || shown_title[at] == ' ') << placed << ": " << line;
+        EXPECT_TRUE(at == shown_title.size() || shown_title[at] == ' ') << line;
       }
     }
-    ASSERT_EQ(pictures.size(), placed + 1u);
-    for (const Box2& picture : pictures) {
-      EXPECT_NEAR(picture.size().y, pictures.front().size().y, 0.5f) << placed;
-      EXPECT_NEAR(picture.max.y, pictures.front().max.y, 0.5f) << placed;
-    }
+    ASSERT_EQ(pictures.size(), works.size() + 1);
+    for (const Box2& picture : pictures) EXPECT_NEAR(picture.max.y, pictures.front().max.y, 0.5f);
   }
 }
 

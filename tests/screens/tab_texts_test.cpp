@@ -142,7 +142,12 @@ TEST_F(TabTexts, CardParagraphs) {
       {"Twenty-one characters", {"Twenty-one characters"}},
       {"<p></p><p>Open daily</p>", {"Open daily"}},
       {"<p><span><b></b></span></p><p class=\"x\">a<br/>b&#160;&amp; c</p>scrap", {"a\nb & c"}},
-      {"Loose text that is long enough<p>First</p>", {"First", "Loose text that is long enough"}},
+      {"Loose text that is long enough<p>First</p>", {"Loose text that is long enough", "First"}},
+      // Headings, lists and paragraphs, in the order written.
+      {"<p><b>Hours</b></p><ul><li>Mon 10-5</li></ul><p><b>Where</b></p><ul><li>Hall</li></ul>"
+       "<p>By car:</p><ol><li>Take the A6</li><li>Turn left</li></ol>",
+       {"<b>Hours</b>", "<ul>• Mon 10-5\n", "<b>Where</b>", "<ul>• Hall\n", "By car:",
+        "<ol>1. Take the A6\n2. Turn left\n"}},
       {"<p>Caf&eacute; &mdash; open&nbsp;<ul><li>Mon</li><li>Tue</li></ul></p>",
        {"Café — open\u00A0<ul>\n• Mon\n• Tue\n"}}};
   for (const auto& [text, expected] : cases) {
@@ -164,13 +169,20 @@ TEST_F(TabTexts, CardContactsAreEachLinkedOnce) {
       {"<a href=\"mailto:a@bc.org\">a@bc.org</a>", {"mailto:a@bc.org"}},
       {"1-800-MUSEUMS, with 300 paintings", {"tel:1-800-MUSEUMS"}},
       {"Call +1 413 555 0100 or +1-413-555-0199", {"tel:+1 413 555 0100", "tel:+1-413-555-0199"}},
-      {"Call +44 1422 555 0199 or 0044 20 7946 0000",
-       {"tel:+44 1422 555 0199", "tel:0044 20 7946 0000"}},
+      {"Call +44 113 496 0123 or 0044 20 7946 0000",
+       {"tel:+44 113 496 0123", "tel:0044 20 7946 0000"}},
+      // A number ends where its country's plan ends it, and the next may follow at once.
+      {"Call +44 20 7946 0958 7 days a week.", {"tel:+44 20 7946 0958"}},
+      {"+44 20 7946 0000 10 am", {"tel:+44 20 7946 0000"}},
+      {"0044 20 7946 0000 0044 20 7946 0001",
+       {"tel:0044 20 7946 0000", "tel:0044 20 7946 0001"}},
       {"+44 (0)20 7946 0958, +81 3-1234-5678.", {"tel:+44 (0)20 7946 0958", "tel:+81 3-1234-5678"}},
       {"+1 (413) 555-0123 ext. 12 or 413.555.0100 x305",
        {"tel:+1 (413) 555-0123 ext. 12", "tel:413.555.0100 x305"}},
-      // Not numbers: too few digits, a year, a time, a count.
-      {"+10 points, 2026-12-30, from 10:00 20 to 1000 2026", {}}};
+      // Not numbers: too few digits, a year, a time, a count; an object number, and a British
+      // number a digit too long, which no plan gives out.
+      {"+10 points, 2026-12-30, from 10:00 20 to 1000 2026", {}},
+      {"Object 1987.123.4567, or +44 1422 555 0199", {}}};
   for (const auto& [text, targets] : cases)
     EXPECT_EQ(LinkTargets(ParseParagraph(text)), targets) << text;
 }

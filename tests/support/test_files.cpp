@@ -50,9 +50,9 @@ void WriteFiles(const Path& folder, const Files& files) {
   }
 }
 
-std::string PngOf(int width, int height) {
+std::string PngOf(int width, int height, Color fill) {
   const TemporaryFolder folder;
-  SavePng(Bitmap(width, height, kWhite), folder.path() / "picture.png");
+  SavePng(Bitmap(width, height, fill), folder.path() / "picture.png");
   return ReadFile(folder.path() / "picture.png").value();
 }
 

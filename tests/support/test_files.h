@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "engine/scene/math.h"
 #include "engine/storage/files.h"
 
 namespace support {
@@ -17,7 +18,7 @@ std::string ZipOf(const Files& files);
 Files FilesIn(const engine::Path& folder);
 void WriteFiles(const engine::Path& folder, const Files& files);
 
-std::string PngOf(int width, int height);
+std::string PngOf(int width, int height, engine::Color fill = engine::kWhite);
 // A mono WAV file whose samples rise evenly from 0 to 1, so that a sample tells its position.
 std::string RampWav(int seconds);
 

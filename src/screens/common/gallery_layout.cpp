@@ -22,7 +22,7 @@ void BuildTile(View view, const GalleryLook& look) {
   const Vec2 size = look.picture_size;
   view.Named("ImageButtonClicked")
       .AsColumn()
-      .Along(look.captions ? Align::kEnd : Align::kCenter)
+      .Along(look.captions ? Align::kStart : Align::kCenter)
       .AsButton();
   view.Height(size.y + (look.captions ? kCaptionRoom : 0));
   const View picture = PoiPicture(view, size);

@@ -65,13 +65,17 @@ void GalleryPage::ShowHearts() {
   add_all_label->SetText(all_listed && !Pictures.empty() ? listed_caption : add_caption);
 }
 
-void GalleryPage::KeepOneSize() {
-  float lowest = kInfinity;
-  for (const auto& picture : Pictures) lowest = std::min(lowest, picture->SharpHeight());
+void GalleryPage::FitTiles() {
+  // A work without a picture has no shape of its own: it stands as high as the tallest picture.
+  float tallest = 0;
+  for (const auto& picture : Pictures) {
+    if (picture->MyTexture) tallest = std::max(tallest, picture->Layout->settings().preferred.y);
+  }
   Vec2 largest{0};
   for (const auto& picture : Pictures) {
-    if (picture->max_height != lowest) {
-      picture->max_height = lowest;
+    const float highest = picture->MyTexture || tallest == 0 ? kInfinity : tallest;
+    if (picture->max_height != highest) {
+      picture->max_height = highest;
       picture->Fit();
     }
     largest = glm::max(largest, picture->Layout->settings().preferred);

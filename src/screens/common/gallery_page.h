@@ -47,7 +47,7 @@ class GalleryPage : public UIScreen {
 
   void SetThemeColor(Color C) override;
   void OnEnableEvent() override { ShowHearts(); }
-  void OnUpdate() override { KeepOneSize(); }
+  void OnUpdate() override { FitTiles(); }
 
  protected:
   void Show(const WithTexts& subject, const std::vector<PoiPtr>& pois);
@@ -56,8 +56,9 @@ class GalleryPage : public UIScreen {
  private:
   void AddTile(const PoiPtr& poi);
   void ShowHearts();
-  // The pictures stand at the height at which the least of their thumbnails stays sharp.
-  void KeepOneSize();
+  // Each picture takes the most of its tile that its own shape and sharpness allow, whatever the
+  // others' shapes; the strip is as high as the tallest, and the pictures share its top line.
+  void FitTiles();
 };
 
 struct GalleryLook {

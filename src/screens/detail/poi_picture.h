@@ -15,7 +15,7 @@ class UITourPOIPicture : public Component {
   TexturePtr MyTexture;
   PoiPtr PointOfInterest;
   Handle<LoadingIndicator> Loader;
-  // In canvas units; a gallery lowers it so that its pictures share one height.
+  // In canvas units; a gallery lowers it for a work without a picture, to its others' height.
   float max_height = kInfinity;
   // Reads the picture itself rather than its thumbnail.
   bool whole_picture = false;

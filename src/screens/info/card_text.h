@@ -14,7 +14,8 @@ struct CardTitle {
 };
 CardTitle ParseCardTitle(std::string_view title);
 
-// A card's paragraphs, still with their tags. Text outside any paragraph comes last.
+// A card's paragraphs, still with their tags, in the order written; text between them, such as a
+// list, is a paragraph of its own.
 struct CardBody {
   std::vector<std::string> paragraphs;
   bool has_paragraph_tags = false;

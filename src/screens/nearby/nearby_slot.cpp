@@ -58,11 +58,22 @@ void ArtworkNearbyImage::SetTitleUnder(bool under) {
   SetPictureHeight(picture_height_);
 }
 
+Vec2 ArtworkNearbyImage::PictureSize(float room) const {
+  const float aspect = MyImage->texture ? MyImage->texture->aspect() : 1;
+  const float height = room > 0 ? std::min(kPictureSide, room / aspect) : kPictureSide;
+  return {height * aspect, height};
+}
+
+bool ArtworkNearbyImage::LeavesRoomBeside(float slot_width) const {
+  return slot_width - kTitleBesideGap - PictureSize(kWidestBesidePicture).x >=
+         kNarrowestTitleBeside;
+}
+
 void ArtworkNearbyImage::SetPictureHeight(float height) {
   picture_height_ = height;
-  // Beside its title the ground is as wide as the picture; under one it spans the slot.
-  const float aspect = MyImage->texture ? MyImage->texture->aspect() : 1;
-  const float width = title_under_ ? -1 : height * aspect;
+  // Beside its title the ground is as wide as the picture; under one it spans the slot. The
+  // picture fits inside the ground.
+  const float width = title_under_ ? -1 : PictureSize(kWidestBesidePicture).x;
   const ElementSettings& now = mat->node().Require<LayoutElement>().settings();
   if (now.preferred != Vec2(width, height) || now.min.x != width) {
     ElementSettings& ground = mat->node().Require<LayoutElement>().Edit();

@@ -11,6 +11,9 @@ namespace guide {
 class ArtworkNearbyImage : public Component {
  public:
   static constexpr float kPictureSide = 54;
+  // Beside its title a picture is at most this wide, and leaves the title at least this much.
+  static constexpr float kWidestBesidePicture = 2 * kPictureSide;
+  static constexpr float kNarrowestTitleBeside = 40;
   static constexpr int kBesideLines = 3;
   static constexpr int kUnderLines = 2;
   static constexpr float kTitleLineHeight = 17;
@@ -46,8 +49,14 @@ class ArtworkNearbyImage : public Component {
   // Two slots have room for a title beside the picture; more put it under the picture, which then
   // stands at the left of its slot with no grey beside it.
   void SetTitleUnder(bool under);
-  // The picture stands `height` high at the slot's top left and is as wide as its shape asks;
-  // until it comes, a grey ground of that height stands for it.
+  // The most that the picture takes of a slot `room` wide, keeping its shape; a square until it
+  // comes.
+  Vec2 PictureSize(float room) const;
+  // In a slot of that width, its title keeps a word's room beside its picture.
+  bool LeavesRoomBeside(float slot_width) const;
+  // The picture stands at the slot's top left in a band `height` high, the strip's tallest, and
+  // is as large as its own shape lets it be in the band; until it comes, a grey ground stands for
+  // it.
   void SetPictureHeight(float height);
   void AddMarker(Color color);
   void RemoveMarker();

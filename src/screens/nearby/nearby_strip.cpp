@@ -140,8 +140,6 @@ void UIArtworkNearbyScreen::OnApplicationPause(bool paused) {
 }
 
 void UIArtworkNearbyScreen::OnUpdate() {
-  // Pictures come in at any time, and each may change the strip's height for them.
-  LinePictures();
   Counter += Time::Delta();
   if (Counter < WaitTime) return;
   if (IsRouteRunning()) {
@@ -228,15 +226,21 @@ void UIArtworkNearbyScreen::LoadThumbnail(Slot& slot) {
   if (slot.nearbyPoi->images.empty()) return;
   const std::string path = slot.nearbyPoi->FirstImagePath();
   for (const auto& [cached_path, texture] : textureCache) {
-    if (cached_path == path && texture) return slot.ShowThumbnail(texture);
+    if (cached_path == path && texture) return ShowThumbnail(slot, texture);
   }
   ContentController::Instance->retrieveContentImageThumbnailInstant(
       this, path, [this, slot = Handle(&slot), poi = slot.nearbyPoi, path](TexturePtr texture) {
         addTextureToCache(texture, path);
         if (!texture) return LogError("Unable to load image::{}", path);
         // A streamed picture may arrive after the slot has gone to another artwork.
-        if (slot->nearbyPoi == poi) slot->ShowThumbnail(texture);
+        if (slot->nearbyPoi == poi) ShowThumbnail(*slot, texture);
       });
+}
+
+void UIArtworkNearbyScreen::ShowThumbnail(Slot& slot, TexturePtr texture) {
+  slot.ShowThumbnail(std::move(texture));
+  // Its shape may change the strip's height, or leave its title no room beside it.
+  ShareRoom();
 }
 
 void UIArtworkNearbyScreen::addTextureToCache(TexturePtr texture, const std::string& path) {
@@ -262,9 +266,20 @@ int UIArtworkNearbyScreen::ShownCount() const {
 }
 
 void UIArtworkNearbyScreen::ShareRoom() {
-  const bool under = ShownCount() > kMostWithTitlesBeside;
-  for (Slot* slot : Images) slot->SetTitleUnder(under);
+  const int shown = ShownCount();
+  const float slot_width = SlotWidth();
+  titles_under_ =
+      shown > kMostWithTitlesBeside || std::ranges::any_of(Images, [slot_width](const Slot* slot) {
+        return slot->IsShown() && !slot->LeavesRoomBeside(slot_width);
+      });
+  for (Slot* slot : Images) slot->SetTitleUnder(titles_under_);
   LinePictures();
+}
+
+float UIArtworkNearbyScreen::SlotWidth() const {
+  const int shown = std::max(ShownCount(), 1);
+  const float row = Rect::Of(*Images.front()->Container->parent()).width();
+  return (row - kSlotGap * (shown - 1)) / shown;
 }
 
 void UIArtworkNearbyScreen::SetCardHeight(float height) {
@@ -277,14 +292,11 @@ void UIArtworkNearbyScreen::SetCardHeight(float height) {
 void UIArtworkNearbyScreen::LinePictures() {
   const int shown = ShownCount();
   if (shown == 0) return;
-  const bool under = shown > kMostWithTitlesBeside;
-  const float row = Rect::Of(*Images.front()->Container->parent()).width();
-  const float room = under ? (row - kSlotGap * (shown - 1)) / shown : kWidestBesidePicture;
-  float height = ArtworkNearbyImage::kPictureSide;
+  const bool under = titles_under_;
+  const float room = under ? SlotWidth() : kWidestBesidePicture;
+  float height = 0;
   for (Slot* slot : Images) {
-    if (slot->IsShown() && slot->MyImage->texture && room > 0) {
-      height = std::min(height, room / slot->MyImage->texture->aspect());
-    }
+    if (slot->IsShown()) height = std::max(height, slot->PictureSize(room).y);
   }
   for (Slot* slot : Images) slot->SetPictureHeight(height);
   // Under lower pictures the titles rise, and the card ends under them.

@@ -17,8 +17,7 @@ class UIArtworkNearbyScreen : public UIScreen {
   static constexpr Seconds kBusyInterval = 5;
   static constexpr float kCardHeight = 92;
   static constexpr float kSlotGap = 6;
-  // Beside its title a picture is at most this wide.
-  static constexpr float kWidestBesidePicture = 2 * ArtworkNearbyImage::kPictureSide;
+  static constexpr float kWidestBesidePicture = ArtworkNearbyImage::kWidestBesidePicture;
   // With the titles under the pictures.
   static constexpr float kTallCardHeight =
       kCardHeight + 4 + ArtworkNearbyImage::kUnderLines * ArtworkNearbyImage::kTitleLineHeight;
@@ -77,9 +76,14 @@ class UIArtworkNearbyScreen : public UIScreen {
   void Poll();
   void Show(ArtworkNearbyImage& slot, const PoiPtr& poi, bool is_introduction, int64_t stamp);
   void LoadThumbnail(ArtworkNearbyImage& slot);
+  void ShowThumbnail(ArtworkNearbyImage& slot, TexturePtr texture);
   int ShownCount() const;
+  // Titles go under the pictures when more than two works are shown, or when a picture is so
+  // wide that its title would have no room beside it.
   void ShareRoom();
-  // The pictures of the strip take one height: the tallest at which each fits its slot.
+  float SlotWidth() const;
+  // Each picture takes the most that its own slot allows, and the pictures share a top line: the
+  // strip is as tall as the tallest, and no picture's shape changes another's size.
   void LinePictures();
   void SetCardHeight(float height);
   void VacateAll();
@@ -97,6 +101,7 @@ class UIArtworkNearbyScreen : public UIScreen {
 
   GuidePtr guide_;
   bool found_nothing_ = false;
+  bool titles_under_ = false;
   std::optional<Dismissal> dismissed_;
 };
 
