@@ -5,6 +5,7 @@
 #include "map/hints/instructional_text.h"
 #include "map/hints/progress_bar.h"
 #include "map/labels/zone_label.h"
+#include "map/map_request.h"
 #include "map/poi_manager.h"
 
 namespace guide {
@@ -187,6 +188,7 @@ void Tarvelon_Camera::GrowZoomOut(float amount) {
   if (progressBar) progressBar->SetProgress(floorViewZoomOutAccumulator, true, false);
   if (floorViewZoomOutAccumulator <= 1) return;
   floorViewZoomOutAccumulator = 0;
+  MapRequest::Overtake();
   floorManager->ToggleFloorSelector();
   if (FloorManager::FloorSelectorEnabled)
     ShowHint(InstructionalTextType::ZoomOutToGoBackToBuilding);
