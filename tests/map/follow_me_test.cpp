@@ -1,3 +1,4 @@
+#include "device/location_services_manager.h"
 #include "map/labels/user_annotation.h"
 #include "map/map_controls.h"
 #include "model/mobile_map_interface.h"
@@ -138,6 +139,7 @@ INSTANTIATE_TEST_SUITE_P(Doorways, ComingBackIn,
 struct AStrayReading : FollowMeOnEitherDevice<bool> {};
 
 TEST_P(AStrayReading, LeavesTheMapFollowingTheVisitorOnTheirFloor) {
+  constexpr double kStrayLatitude = 42.459;
   const bool routed = std::get<0>(GetParam());
   WayfindingLogic& routes = *WayfindingLogic::Instance;
   if (routed) {
@@ -151,13 +153,15 @@ TEST_P(AStrayReading, LeavesTheMapFollowingTheVisitorOnTheirFloor) {
            Shown("visitor").size() == 1;
   };
   ASSERT_TRUE(visitor_in_view());
-  device().location = {42.459, -73.25, kNoFloor};
+  device().location = {kStrayLatitude, -73.25, kNoFloor};
   int frames_astray = 0;
   visitor->after_frame = [&] {
     frames_astray += !visitor_in_view();
     return true;
   };
-  Play("wait 2");
+  // Until the marker has taken it: location services keep the reading that it last asked for.
+  ASSERT_TRUE(visitor->WaitFor(
+      [] { return LocationServicesManager::Instance->lastPosition.x > kStrayLatitude - 1e-4; }));
   device().location = {42.45, -73.25, 0};
   Play("wait 8");
   visitor->after_frame = nullptr;
@@ -167,7 +171,7 @@ TEST_P(AStrayReading, LeavesTheMapFollowingTheVisitorOnTheirFloor) {
   EXPECT_NEAR(camera().node().forward().y, -1, 1e-3);
 
   // A visitor who does leave is no longer shown once a second reading agrees.
-  device().location = {42.459, -73.25, kNoFloor};
+  device().location = {kStrayLatitude, -73.25, kNoFloor};
   Play("wait 6");
   EXPECT_THAT(Shown("visitor"), testing::IsEmpty());
 }
