@@ -1,4 +1,5 @@
 #include "device/location_services_manager.h"
+#include "map/labels/label_room.h"
 #include "map/labels/user_annotation.h"
 #include "map/map_controls.h"
 #include "model/mobile_map_interface.h"
@@ -210,6 +211,65 @@ INSTANTIATE_TEST_SUITE_P(Moments, FollowMeAfterLocate,
                          [](const auto& info) {
                            const bool phone = std::get<1>(info.param) == host::DeviceKind::kPhone;
                            return fmt::format("At{}{}", std::get<0>(info.param) * 10,
+                                              phone ? "OnPhone" : "OnTablet");
+                         });
+
+// A visitor walks from gallery to gallery of a floor, a reading every two seconds, on either
+// device; the map that follows them never comes to rest.
+struct Walking : FollowMeOnEitherDevice<int> {};
+
+TEST_P(Walking, NamesEveryGalleryInViewOnTheWay) {
+  const int floor = std::get<0>(GetParam());
+  std::vector<Vec3> stops;
+  for (const ZoneLabel* zone : labels().zoneList) {
+    if (zone && zone->Floor == floor) stops.push_back(zone->node().position());
+  }
+  ASSERT_GE(stops.size(), 3u);
+  // A step at a walking pace, in scene units.
+  constexpr float kStep = 10;
+  const Box2 screen{Vec2(0), Screen().size()};
+  int seen = 0;
+  for (size_t leg = 1; leg < stops.size(); ++leg) {
+    const Vec3 from = stops[leg - 1], to = stops[leg];
+    const int steps = std::max(1, static_cast<int>(glm::distance(from, to) / kStep));
+    for (int step = 1; step <= steps; ++step) {
+      const Vec2 place = labels().GPSFromWorldPos(glm::mix(from, to, float(step) / steps));
+      device().location = {place.x, place.y, floor};
+      // Halfway through the glide to the reading, with the map on its way too.
+      ASSERT_TRUE(visitor->WaitFor([&] {
+        const Vec2 taken = LocationServicesManager::Instance->lastPosition;
+        return std::abs(taken.x - place.x) < 1e-6 && std::abs(taken.y - place.y) < 1e-6;
+      }));
+      Play("wait 1");
+      ASSERT_TRUE(camera().isFollowMeModeActive);
+      for (const LabelObstacles::Gallery& gallery : ObstaclesOnScreen().galleries) {
+        // One whose bubble stands whole, clear of the screen's edges and the buttons, has room
+        // for its name.
+        const ZoneLabel& label = *gallery.label;
+        const bool in_view = gallery.bubble && label.destinationBubbleScale > 0 &&
+                             label.currentBubbleScale > 0.9f * label.destinationBubbleScale &&
+                             screen.Contains(gallery.bubble->min) &&
+                             screen.Contains(gallery.bubble->max) &&
+                             !OverlapsAny(*gallery.bubble, ControlsOnScreen());
+        if (!in_view) continue;
+        ++seen;
+        // Whole, as at rest.
+        EXPECT_TRUE(gallery.caption && screen.Contains(gallery.caption->min) &&
+                    screen.Contains(gallery.caption->max))
+            << label.title << " at step " << step << " of leg " << leg;
+      }
+    }
+  }
+  EXPECT_GT(seen, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Floors, Walking,
+                         testing::Combine(testing::Values(0, 1),
+                                          testing::Values(host::DeviceKind::kPhone,
+                                                          host::DeviceKind::kTablet)),
+                         [](const auto& info) {
+                           const bool phone = std::get<1>(info.param) == host::DeviceKind::kPhone;
+                           return fmt::format("OnFloor{}{}", std::get<0>(info.param),
                                               phone ? "OnPhone" : "OnTablet");
                          });
 

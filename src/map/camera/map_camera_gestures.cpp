@@ -43,6 +43,7 @@ void Tarvelon_Camera::OnTransformStart(TransformGesture* sender) {
 
 void Tarvelon_Camera::OnTransform(TransformGesture* sender) {
   if (Input::Get().IsPointerOverUi()) return sender->Cancel();
+  movedByHandAt = Time::Now();
   TellMainCanvas("MapInteraction");
   if (sender->type == Type::kTranslation) On_Swipe(*sender);
   if (sender->type == Type::kRotation) On_Twist(*sender);
