@@ -3,8 +3,8 @@
 #include "map/explore_logic.h"
 #include "map/floors/floor_manager.h"
 #include "map/labels/poi_label.h"
-#include "map/labels/user_annotation.h"
 #include "map/labels/zone_label.h"
+#include "map/map_request.h"
 #include "model/mobile_map_interface.h"
 #include "screens/nearby/zone_carousel.h"
 
@@ -21,15 +21,11 @@ std::optional<int> ParseId(std::string_view text) {
 
 void LogNotFound() { Log("Did not find the requested POI to be centered on."); }
 
-// A press made while the map was on its way to a place wins over showing that place: follow-me,
-// or another floor, has taken the map since.
-bool MapStillShows(int floor) {
-  const Handle<Tarvelon_Camera> camera = Tarvelon_Camera::Instance;
-  const FloorManager* floors = FloorManager::Instance;
-  if (!camera || !floors) return false;
-  const bool following = camera->isFollowMeModeActive ||
-                         (camera->userAnnotation && camera->userAnnotation->followMeAnimating);
-  return !following && !camera->isAnimatingTransition && floors->currentFloor == floor;
+// Following the visitor would take the camera straight back from the place, and a way into
+// follow-me still under way is older than this press.
+void LeaveTheMapTo(Tarvelon_Camera& camera) {
+  camera.detatchFromFollowMeMode();
+  camera.AbandonFollowMeEntry();
 }
 
 }  // namespace
@@ -104,13 +100,14 @@ void ExploreLogic::CenterOnZone(int zoneId) {
   if (found == zoneList.end() || !camera) return LogNotFound();
 
   ZoneLabel* zone = *found;
-  // Following the visitor would take the camera straight back from the gallery.
-  camera->detatchFromFollowMeMode();
-  const Action open = WhileAlive(zone, [zone] {
-    if (!zone->activated && MapStillShows(zone->Floor)) zone->onTap();
+  LeaveTheMapTo(*camera);
+  // A newer press wins over showing the gallery: the landing asks whether it has come since.
+  const MapRequest request = MapRequest::Make();
+  const Action open = WhileAlive(zone, [zone, request] {
+    if (!zone->activated && request.IsNewest()) zone->onTap();
   });
   const Action centre = WhileAlive(zone, [=, this] {
-    if (MapStillShows(zone->Floor)) FrameZone(*zone, open);
+    if (request.IsNewest()) FrameZone(*zone, open);
   });
   StartRoutine(
       camera->TransitionToFloor(zone->Floor, [=, this] { After(kPauseBeforeCentring, centre); }));
@@ -120,9 +117,10 @@ void ExploreLogic::CenterOnPOI(std::string_view poiId) {
   POILabel* label = FindPoi(poiId);
   const Handle<Tarvelon_Camera> camera = Tarvelon_Camera::Instance;
   if (!label || !camera) return LogNotFound();
-  camera->detatchFromFollowMeMode();
+  LeaveTheMapTo(*camera);
+  const MapRequest request = MapRequest::Make();
   StartRoutine(camera->TransitionToFloor(label->Floor, WhileAlive(label, [=] {
-                                           if (!MapStillShows(label->Floor)) return;
+                                           if (!request.IsNewest()) return;
                                            const Vec3 point = label->node().position();
                                            camera->FramePoints({&point, 1}, FreeView());
                                          })));

@@ -42,6 +42,13 @@ void ShowMarker(std::string_view picture, const IntroductionPosition& place) {
                                                  place.FloorNumber(), kMarkerSize, nullptr);
 }
 
+// As the marker judges it, so that one stray reading far away does not tell the visitor that
+// they are not on site.
+bool IsVisitorOnSite() {
+  const Handle<UserAnnotation> marker = UserAnnotation::Instance;
+  return marker ? marker->HoldsVisitorOnSite() : LocationServicesManager::Instance->isUserOnsite();
+}
+
 // A gallery or a route is open.
 bool IsMapInUse() {
   return ZoneLabel::ActivatedZone ||
@@ -169,7 +176,7 @@ void PermissionsDisplayLocationScreen::OnLocationServicesInitializationSucceeded
   spinner_shown_ = true;
   After(kSearchTime, [this, pass] {
     if (pass != pass_) return;
-    if (LocationServicesManager::Instance->isUserOnsite()) {
+    if (IsVisitorOnSite()) {
       // A search from the map's buttons may have taken over this one, and with it the hand-over.
       After(kOnSiteCheckLag, [this, pass] {
         if (pass == pass_ && found_pass_ != pass && !flow_ended_) Finish();

@@ -5,6 +5,7 @@
 #include "core/app_specific_properties.h"
 #include "core/messenger.h"
 #include "engine/widgets/text.h"
+#include "map/map_request.h"
 
 namespace guide {
 namespace {
@@ -111,6 +112,7 @@ Routine TabBar::CloseCurrentTabProper(Seconds Delay) {
 
 void TabBar::Choose(TabMode tab) {
   if (!Accept(tab) || CurrentTab == tab) return;
+  MapRequest::Overtake();
   if (CurrentTab == TabMode::Map) {
     MainManager->CallDisableCallbacks();
     if (!MapTabCovered) Messenger<bool>::Broadcast(HideAllMapIcons, true);

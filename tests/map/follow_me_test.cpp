@@ -1,3 +1,5 @@
+#include "device/location_services_manager.h"
+#include "map/labels/label_room.h"
 #include "map/labels/user_annotation.h"
 #include "map/map_controls.h"
 #include "model/mobile_map_interface.h"
@@ -138,6 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Doorways, ComingBackIn,
 struct AStrayReading : FollowMeOnEitherDevice<bool> {};
 
 TEST_P(AStrayReading, LeavesTheMapFollowingTheVisitorOnTheirFloor) {
+  constexpr double kStrayLatitude = 42.459;
   const bool routed = std::get<0>(GetParam());
   WayfindingLogic& routes = *WayfindingLogic::Instance;
   if (routed) {
@@ -151,13 +154,15 @@ TEST_P(AStrayReading, LeavesTheMapFollowingTheVisitorOnTheirFloor) {
            Shown("visitor").size() == 1;
   };
   ASSERT_TRUE(visitor_in_view());
-  device().location = {42.459, -73.25, kNoFloor};
+  device().location = {kStrayLatitude, -73.25, kNoFloor};
   int frames_astray = 0;
   visitor->after_frame = [&] {
     frames_astray += !visitor_in_view();
     return true;
   };
-  Play("wait 2");
+  // Until the marker has taken it: location services keep the reading that it last asked for.
+  ASSERT_TRUE(visitor->WaitFor(
+      [] { return LocationServicesManager::Instance->lastPosition.x > kStrayLatitude - 1e-4; }));
   device().location = {42.45, -73.25, 0};
   Play("wait 8");
   visitor->after_frame = nullptr;
@@ -167,7 +172,7 @@ TEST_P(AStrayReading, LeavesTheMapFollowingTheVisitorOnTheirFloor) {
   EXPECT_NEAR(camera().node().forward().y, -1, 1e-3);
 
   // A visitor who does leave is no longer shown once a second reading agrees.
-  device().location = {42.459, -73.25, kNoFloor};
+  device().location = {kStrayLatitude, -73.25, kNoFloor};
   Play("wait 6");
   EXPECT_THAT(Shown("visitor"), testing::IsEmpty());
 }
@@ -206,6 +211,65 @@ INSTANTIATE_TEST_SUITE_P(Moments, FollowMeAfterLocate,
                          [](const auto& info) {
                            const bool phone = std::get<1>(info.param) == host::DeviceKind::kPhone;
                            return fmt::format("At{}{}", std::get<0>(info.param) * 10,
+                                              phone ? "OnPhone" : "OnTablet");
+                         });
+
+// A visitor walks from gallery to gallery of a floor, a reading every two seconds, on either
+// device; the map that follows them never comes to rest.
+struct Walking : FollowMeOnEitherDevice<int> {};
+
+TEST_P(Walking, NamesEveryGalleryInViewOnTheWay) {
+  const int floor = std::get<0>(GetParam());
+  std::vector<Vec3> stops;
+  for (const ZoneLabel* zone : labels().zoneList) {
+    if (zone && zone->Floor == floor) stops.push_back(zone->node().position());
+  }
+  ASSERT_GE(stops.size(), 3u);
+  // A step at a walking pace, in scene units.
+  constexpr float kStep = 10;
+  const Box2 screen{Vec2(0), Screen().size()};
+  int seen = 0;
+  for (size_t leg = 1; leg < stops.size(); ++leg) {
+    const Vec3 from = stops[leg - 1], to = stops[leg];
+    const int steps = std::max(1, static_cast<int>(glm::distance(from, to) / kStep));
+    for (int step = 1; step <= steps; ++step) {
+      const Vec2 place = labels().GPSFromWorldPos(glm::mix(from, to, float(step) / steps));
+      device().location = {place.x, place.y, floor};
+      // Halfway through the glide to the reading, with the map on its way too.
+      ASSERT_TRUE(visitor->WaitFor([&] {
+        const Vec2 taken = LocationServicesManager::Instance->lastPosition;
+        return std::abs(taken.x - place.x) < 1e-6 && std::abs(taken.y - place.y) < 1e-6;
+      }));
+      Play("wait 1");
+      ASSERT_TRUE(camera().isFollowMeModeActive);
+      for (const LabelObstacles::Gallery& gallery : ObstaclesOnScreen().galleries) {
+        // One whose bubble stands whole, clear of the screen's edges and the buttons, has room
+        // for its name.
+        const ZoneLabel& label = *gallery.label;
+        const bool in_view = gallery.bubble && label.destinationBubbleScale > 0 &&
+                             label.currentBubbleScale > 0.9f * label.destinationBubbleScale &&
+                             screen.Contains(gallery.bubble->min) &&
+                             screen.Contains(gallery.bubble->max) &&
+                             !OverlapsAny(*gallery.bubble, ControlsOnScreen());
+        if (!in_view) continue;
+        ++seen;
+        // Whole, as at rest.
+        EXPECT_TRUE(gallery.caption && screen.Contains(gallery.caption->min) &&
+                    screen.Contains(gallery.caption->max))
+            << label.title << " at step " << step << " of leg " << leg;
+      }
+    }
+  }
+  EXPECT_GT(seen, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Floors, Walking,
+                         testing::Combine(testing::Values(0, 1),
+                                          testing::Values(host::DeviceKind::kPhone,
+                                                          host::DeviceKind::kTablet)),
+                         [](const auto& info) {
+                           const bool phone = std::get<1>(info.param) == host::DeviceKind::kPhone;
+                           return fmt::format("OnFloor{}{}", std::get<0>(info.param),
                                               phone ? "OnPhone" : "OnTablet");
                          });
 

@@ -240,8 +240,12 @@ TEST_P(LongName, EveryGalleryIsNamedAtRestClearOfTheOthers) {
       ASSERT_TRUE(gallery.caption);
       for (const LabelObstacles::Gallery& other : obstacles.galleries) {
         if (other.label == gallery.label) continue;
-        if (other.bubble) EXPECT_FALSE(OverlapsAny(*gallery.caption, {*other.bubble}));
-        if (other.caption) EXPECT_FALSE(OverlapsAny(*gallery.caption, {*other.caption}));
+        if (other.bubble) {
+          EXPECT_FALSE(OverlapsAny(*gallery.caption, {*other.bubble}));
+        }
+        if (other.caption) {
+          EXPECT_FALSE(OverlapsAny(*gallery.caption, {*other.caption}));
+        }
       }
       EXPECT_FALSE(OverlapsAny(*gallery.caption, obstacles.controls));
       EXPECT_FALSE(OverlapsAny(*gallery.caption, obstacles.markers));

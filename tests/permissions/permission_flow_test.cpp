@@ -46,6 +46,13 @@ const WayOut kWaysOut[] = {
     {"RefusedNow", "device permission will-refuse\n" + kAtVenue + kAllow, "in the settings Panel "},
     {"NotFound", kFarAway + kAtVenue + kAllow, "The app could not locate you onsite"},
     {"Found", kAtVenue + kAllow, "", true},
+    // One reading 1 km off, taken by the search's check at 8 s and by at most one of the
+    // marker's polls, between readings in the Entrance Hall.
+    {"FoundWithAStrayReading",
+     kAtVenue + kAllow +
+         "until \"Locating you\"\nwait 7\ndevice location 42.459 -73.25 -100000\nwait 1.8\n"
+         "device location 42.45 -73.25 0",
+     "", true},
     {"FoundOutdoors", "device location 42.44991 -73.25049 -100000\n" + kAtVenue + kAllow, "", true},
     {"FoundOnAFloorThatTheModelLacks", "device location 42.45 -73.25 7\n" + kAtVenue + kAllow},
     {"FoundAboveNothing", "device location 42.48 -73.25 -100000\n" + kAtVenue + kAllow, "", false,

@@ -134,6 +134,8 @@ class Tarvelon_Camera : public Component {
   Handle<POI_Manager> poiManager;
   Handle<ScreenSpaceInstructionalText> instructionalText;
   Handle<ScreenSpaceProgressBar> progressBar;
+  // When the visitor's fingers last moved the map, by the game clock.
+  std::optional<double> movedByHandAt;
   bool pinchStarted = false;
   bool isRotating = false;
   WallTime last_rotate_time;

@@ -5,6 +5,7 @@
 #include "map/explore_logic.h"
 #include "map/floors/floor_manager.h"
 #include "map/labels/user_annotation.h"
+#include "map/map_request.h"
 #include "map/poi_manager.h"
 
 namespace guide {
@@ -46,6 +47,7 @@ void Tarvelon_Camera::enableFollowMeMode(Action callback) {
       isAnimatingTransition) {
     return;
   }
+  MapRequest::Overtake();
   OnFollowMeModeEnabled();
   isTopDownDetached = false;
   userAnnotation->EnableCone();
@@ -99,6 +101,7 @@ void Tarvelon_Camera::resumeFollowMeMode() {
   if (!isTopDown) return enableFollowMeMode();
   if (!IsUserOnTopOfCollider() || !isTopDownDetached || userAnnotation->followMeAnimating) return;
   if (!CanShowVisitorsFloor()) return DisableFollowMeMode(true);
+  MapRequest::Overtake();
   userAnnotation->followMeAnimating = true;
   const int entry = ++newest_entry_;
   StartRoutine(TransitionToFloor(userAnnotation->Floor, [this, entry] {

@@ -5,6 +5,7 @@
 #include "map/hints/instructional_text.h"
 #include "map/hints/progress_bar.h"
 #include "map/labels/zone_label.h"
+#include "map/map_request.h"
 #include "map/poi_manager.h"
 
 namespace guide {
@@ -42,6 +43,7 @@ void Tarvelon_Camera::OnTransformStart(TransformGesture* sender) {
 
 void Tarvelon_Camera::OnTransform(TransformGesture* sender) {
   if (Input::Get().IsPointerOverUi()) return sender->Cancel();
+  movedByHandAt = Time::Now();
   TellMainCanvas("MapInteraction");
   if (sender->type == Type::kTranslation) On_Swipe(*sender);
   if (sender->type == Type::kRotation) On_Twist(*sender);
@@ -187,6 +189,7 @@ void Tarvelon_Camera::GrowZoomOut(float amount) {
   if (progressBar) progressBar->SetProgress(floorViewZoomOutAccumulator, true, false);
   if (floorViewZoomOutAccumulator <= 1) return;
   floorViewZoomOutAccumulator = 0;
+  MapRequest::Overtake();
   floorManager->ToggleFloorSelector();
   if (FloorManager::FloorSelectorEnabled)
     ShowHint(InstructionalTextType::ZoomOutToGoBackToBuilding);

@@ -8,6 +8,7 @@
 #include "map/labels/markers.h"
 #include "map/labels/poi_label.h"
 #include "map/labels/zone_label.h"
+#include "map/map_request.h"
 #include "map/poi_manager.h"
 
 namespace guide {
@@ -97,6 +98,7 @@ void Tarvelon_Camera::TapInSelector(Vec2 point) {
   const FloorGroup *centred = floor_under(Screen().size() / 2.0f), *tapped = floor_under(point);
   if (!centred || !tapped) return;
   if (centred->Position != tapped->Position) return ScrollToFloor(*tapped, kScrollTime);
+  MapRequest::Overtake();
   floorManager->IsolateFloor(tapped->Position, kIsolationTime, nullptr, false, false);
 }
 
@@ -104,6 +106,8 @@ void Tarvelon_Camera::TapInSelector(Vec2 point) {
 bool Tarvelon_Camera::TapOnLabel(Vec2 point) {
   const Node* button = PickButton(Camera::Main()->ScreenPointToRay(point));
   if (!button) return false;
+  // The visitor has chosen what the map shows next.
+  if (button->tag != "POIContent") MapRequest::Overtake();
   if (button->tag == "BuildingHitArea") {
     if (floorManager) floorManager->RevealFloorSelector();
   } else if (button->tag == "POIBubble") {

@@ -5,6 +5,7 @@
 #include "engine/render/drawable.h"
 #include "map/explore_logic.h"
 #include "map/labels/user_annotation.h"
+#include "map/map_request.h"
 
 namespace guide {
 
@@ -39,6 +40,7 @@ void FloorManager::selectFloor(Vec2 point) {
   if (!FloorSelectorIsReadyAndEnabled()) return;
   const int floor = FindTappedFloor(point);
   if (!GetFloorGroup(floor)) return Log("Did not click on a floor! No action is being taken.");
+  MapRequest::Overtake();
   IsolateFloor(floor, 1, nullptr, false, false);
 }
 

@@ -3,6 +3,7 @@
 #include "map/hints/instructional_text.h"
 #include "map/labels/user_annotation.h"
 #include "map/labels/zone_label.h"
+#include "map/map_request.h"
 
 namespace guide {
 namespace {
@@ -46,6 +47,7 @@ void FloorManager::ToggleFloorSelector(Action OnComplete) {
 
 void FloorManager::RevealFloorSelector() {
   if (FloorSelectorEnabled) return;
+  MapRequest::Overtake();
   ToggleFloorSelector();
   ShowHint(InstructionalTextType::TapFloorToZoomIn);
 }

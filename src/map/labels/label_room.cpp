@@ -6,6 +6,7 @@
 #include "engine/render/texture.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/rect.h"
+#include "map/camera/map_camera.h"
 #include "map/explore_logic.h"
 #include "map/hints/hint_chip.h"
 #include "map/labels/markers.h"
@@ -61,31 +62,11 @@ const std::vector<Box2>& ControlsOnScreen() {
   return controls;
 }
 
-bool ViewAtRest() {
-  // Far less than a pixel's worth of turn or travel; a compass that has all but settled counts.
-  constexpr float kStill = 1e-4f;
+bool HandsOffTheMap() {
   // A slow finger moves the map only now and then; a pause between its steps is not a rest.
   constexpr double kRestSeconds = 0.25;
-  struct Watch {
-    int64_t frame = -1;
-    Mat4 last{0};
-    double moved_at = 0;
-  };
-  static auto& watch = SceneStatic<Watch>();
-  const Camera* camera = Camera::Main();
-  if (!camera) return true;
-  if (watch.frame != Time::Frame()) {
-    watch.frame = Time::Frame();
-    const Mat4& now = camera->node().world_matrix();
-    for (int column = 0; column < 4; ++column) {
-      const Vec4 change = glm::abs(now[column] - watch.last[column]);
-      // Positions are in units that are far larger than the axes' lengths of 1.
-      const float limit = column == 3 ? kStill * 100 : kStill;
-      if (!glm::all(glm::lessThan(change, Vec4(limit)))) watch.moved_at = Time::Now();
-    }
-    watch.last = now;
-  }
-  return Time::Now() - watch.moved_at >= kRestSeconds;
+  const Handle<Tarvelon_Camera> camera = Tarvelon_Camera::Instance;
+  return !camera || !camera->movedByHandAt || Time::Now() - *camera->movedByHandAt >= kRestSeconds;
 }
 
 ScreenPoint OnScreenThisFrame(Vec3 point) {

@@ -89,8 +89,9 @@ struct LabelObstacles {
 // The map's own buttons and hint.
 const std::vector<Box2>& ControlsOnScreen();
 const LabelObstacles& ObstaclesOnScreen();
-// Whether the map's camera has stood still for a moment.
-bool ViewAtRest();
+// Whether the visitor's fingers have left the map alone for a moment. A map that follows the
+// visitor or ends a flight is never still, and counts as left alone.
+bool HandsOffTheMap();
 // Where a point of the scene falls on screen, in pixels from the lower left, and the size there of
 // a scene unit in pixels: the main camera's matrices taken once a frame, for labels by the hundred.
 struct ScreenPoint {

@@ -106,9 +106,11 @@ void UserAnnotation::FollowReading() {
                        SystemPermissionsManager::Instance->onSitePermissionsEnabled() &&
                        CurrentMarkerRenderer->enabled();
     if (stray && ++strays_ <= kStraysIgnored) return;
+    holds_on_site_ = false;
     return Hide();
   }
   strays_ = 0;
+  holds_on_site_ = true;
   waypoint = reading;
   CurrentGPSPosition = ExploreLogic::Instance->plotGPSPoint(*waypoint);
   MoveToReading();
@@ -193,6 +195,8 @@ void UserAnnotation::FinishGlide() {
   }
   node().SetPosition(end);
 }
+
+bool UserAnnotation::HoldsVisitorOnSite() const { return holds_on_site_ || IsVisitorOnSite(); }
 
 void UserAnnotation::forceUpdatePos() {
   waypoint = LocationServicesManager::Instance->lastUpdateInfo();

@@ -19,6 +19,9 @@ class UserAnnotation : public MapLabel {
 
   // Takes the newest reading's floor and waypoint at once, without moving.
   void forceUpdatePos();
+  // Whether the visitor counts as on site: the newest reading says so, or it is a stray one far
+  // away that the marker sits out after readings on site.
+  bool HoldsVisitorOnSite() const;
   void Show();
   void Hide() { SetShown(false); }
   void EnableFloorSelectorMode() { SetFloorSelectorMode(true); }
@@ -77,6 +80,7 @@ class UserAnnotation : public MapLabel {
   Vec3 glide_end_{0};
   // Readings off site since the last one on site.
   int strays_ = 0;
+  bool holds_on_site_ = false;
 };
 
 }  // namespace guide

@@ -136,9 +136,9 @@ void ZoneLabel::MakeRoom() {
   const ScreenPoint middle = OnScreenThisFrame(zoneBubble->position());
   const Vec2 reach(BUBBLE_CONSTANT_SCALE_FACTOR * size / 2 * middle.pixels_per_unit);
   under_control_ = OverlapsAny({middle.at - reach, middle.at + reach}, ControlsOnScreen());
-  // Captions find their places once the map comes to rest: while it moves, every label would
-  // measure itself against every other in every frame.
-  if (!ViewAtRest()) return StayAwake();
+  // Captions find their places once the visitor's fingers leave the map alone: while they move
+  // it, every label would measure itself against every other in every frame.
+  if (!HandsOffTheMap()) return StayAwake();
   const LabelObstacles& obstacles = ObstaclesOnScreen();
   Text3D& caption = *caption_->GetInChildren<Text3D>();
   Node& text = caption.node();

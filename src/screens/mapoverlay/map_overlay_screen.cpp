@@ -6,6 +6,7 @@
 #include "map/floors/floor_manager.h"
 #include "map/labels/user_annotation.h"
 #include "map/labels/zone_label.h"
+#include "map/map_request.h"
 #include "map/visibility_managers.h"
 #include "permissions/permission_dialogs.h"
 #include "screens/nearby/nearby_strip.h"
@@ -141,6 +142,7 @@ void UIMapOverlayScreen::POINearByChangeState(bool shown) {
 }
 
 void UIMapOverlayScreen::OnBackButtonClicked() {
+  MapRequest::Overtake();
   // A press during a flight of the floors is kept for its end.
   const auto toggle = [] {
     FloorManager& floors = *FloorManager::Instance;
@@ -158,9 +160,10 @@ void UIMapOverlayScreen::OnFollowMeButtonTapped() {
                     &UIMapOverlayScreen::OnFollowMeButtonTapped)) {
     return;
   }
-  // The newest press wins: a Back still waiting is dropped, and during a flight of the floors
-  // this press is kept for its end.
+  // The newest press wins: a Back still waiting is dropped, a place on its way is not shown, and
+  // during a flight of the floors this press is kept for its end.
   pending_back_.Stop();
+  MapRequest::Overtake();
   FloorManager::Instance->WhenLanded(WhileAlive(this, [] {
     Tarvelon_Camera& camera = *Tarvelon_Camera::Instance;
     if (camera.isFollowMeModeActive) return camera.disableFollowMeMode();
