@@ -51,10 +51,9 @@ Routine ProbeGuide(ContntVersion version, std::string& error) {
 void ContentController::Initilize() {
   Instance = CreateNode("ContentController").Add<ContentController>();
   // Two copies of the app on one data folder would unpack over each other.
-  Instance->writer_lock_ = ContentStore::OnDevice().TakeWriterLock();
-  if (!Instance->MayWrite()) {
-    Log("Another instance of the app keeps the content on this device: this one only reads it");
-  }
+  std::string why_not;
+  Instance->writer_lock_ = ContentStore::OnDevice().TakeWriterLock(&why_not);
+  if (!Instance->MayWrite()) Log("{}: this instance only reads the content", why_not);
 }
 
 void ContentController::CheckForContentUpdate(Component* context, ProgressCallback progress,

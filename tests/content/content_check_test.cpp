@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <random>
 
 #include "content/content_store.h"
@@ -241,7 +243,7 @@ TEST_F(ContentCheckTest, AnEditionIsNotRecordedUnlessAllItsFilesAreInPlace) {
 }
 
 // Another copy of the app on the same data folder holds the lock: this one only reads.
-class SecondInstanceTest : public ContentCheckTest, public testing::WithParamInterface<bool> {
+class InstanceTest : public ContentCheckTest {
  protected:
   void BecomeTheSecondInstance() {
     DestroyImmediate(&ContentController::Instance->node());
@@ -254,6 +256,8 @@ class SecondInstanceTest : public ContentCheckTest, public testing::WithParamInt
 
   std::optional<FileLock> other_instance;
 };
+
+class SecondInstanceTest : public InstanceTest, public testing::WithParamInterface<bool> {};
 
 TEST_P(SecondInstanceTest, OpensWhatIsStoredAndWritesNothing) {
   const bool holds_an_edition = GetParam();
@@ -284,6 +288,67 @@ TEST(ContentStoreLockTest, OneProcessAtATimeMayWrite) {
   first.reset();
   EXPECT_TRUE(store.TakeWriterLock());
 }
+
+// What keeps the lock from being made, and the error that the log then names with its path.
+struct LockBlock {
+  const char* name;
+  void (*arrange)(const Path& lock);
+  std::error_code error;
+};
+
+void PrintTo(const LockBlock& block, std::ostream* out) { *out << block.name; }
+
+std::vector<LockBlock> LockBlocks() {
+  const auto code = [](std::errc error) { return std::make_error_code(error); };
+  std::vector<LockBlock> blocks = {
+      {"AFolder", [](const Path& lock) { CreateFolders(lock); }, code(std::errc::is_a_directory)},
+      {"ABrokenLink",
+       [](const Path& lock) {
+         std::filesystem::create_symlink(lock.parent_path() / "gone/x", lock);
+       },
+       code(std::errc::no_such_file_or_directory)}};
+  // Whoever runs as root may write into any folder.
+  if (geteuid() != 0) {
+    blocks.push_back({"AReadOnlyFolder",
+                      [](const Path& lock) {
+                        std::filesystem::permissions(lock.parent_path(),
+                                                     std::filesystem::perms::owner_write,
+                                                     std::filesystem::perm_options::remove);
+                      },
+                      code(std::errc::permission_denied)});
+  }
+  return blocks;
+}
+
+class LockBlockedTest : public InstanceTest, public testing::WithParamInterface<LockBlock> {
+ protected:
+  ~LockBlockedTest() override { Unblock(); }
+  void Unblock() {
+    std::filesystem::permissions(device.DataFolder(), std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add);
+    DeletePath(device.DataFolder() / "content.lock");
+  }
+};
+
+TEST_P(LockBlockedTest, IsLoggedAsWhatHappened) {
+  DestroyImmediate(&ContentController::Instance->node());
+  Frames(1);
+  const Path lock = device.DataFolder() / "content.lock";
+  DeletePath(lock);
+  GetParam().arrange(lock);
+  ContentController::Initilize();
+  EXPECT_EQ(log.Count("Cannot make the lock " + lock.string() + ": " + GetParam().error.message()),
+            1);
+  EXPECT_EQ(log.Count("Another instance"), 0);
+
+  // Whereas a lock that is only held elsewhere is told as such.
+  Unblock();
+  BecomeTheSecondInstance();
+  EXPECT_EQ(log.Count("Another instance of the app keeps the content on this device"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LockBlockedTest, testing::ValuesIn(LockBlocks()),
+                         testing::PrintToStringParamName());
 
 // A package that unpacks well but whose guide does not read must not replace the stored edition,
 // nor keep the visitor from it.

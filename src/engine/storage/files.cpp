@@ -111,12 +111,17 @@ void FileWriter::Check(bool succeeded) const {
   if (!succeeded) ThrowLastError("cannot write", path_);
 }
 
-std::optional<FileLock> FileLock::TryTake(const Path& file) {
-  const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (descriptor < 0) return std::nullopt;
-  if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
-    close(descriptor);
+std::optional<FileLock> FileLock::TryTake(const Path& file, std::error_code* failure) {
+  const auto fail = [failure](int error) {
+    if (failure) *failure = std::error_code(error, std::generic_category());
     return std::nullopt;
+  };
+  const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (descriptor < 0) return fail(errno);
+  if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno;
+    close(descriptor);
+    return error == EWOULDBLOCK ? std::nullopt : fail(error);
   }
   return FileLock(descriptor);
 }

@@ -57,8 +57,9 @@ class FileWriter {
 // process, or another lock on the same file, cannot take it meanwhile.
 class FileLock {
  public:
-  // None when it is held elsewhere or the file cannot be opened.
-  static std::optional<FileLock> TryTake(const Path& file);
+  // None when it is held elsewhere, or when the file cannot be opened or locked: then `failure`,
+  // if given, says why.
+  static std::optional<FileLock> TryTake(const Path& file, std::error_code* failure = nullptr);
   FileLock(FileLock&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
   FileLock& operator=(FileLock&& other) noexcept;
   ~FileLock();
