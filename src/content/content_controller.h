@@ -179,7 +179,8 @@ class ContentController : public Component {
                        std::optional<int> bytes_per_frame);
   void RetrieveAudio(const std::string& path, PlayerCallback callback);
   // Streams from the web if there is an address; an answer of none while a download runs, or no
-  // address, waits for the download's end and then asks again.
+  // address, waits for the download's end and then asks again. An answer of none after it uses
+  // the file on the device, if there is one by then.
   template <class Answer>
   void StreamOrDefer(const std::optional<std::string>& url, const std::string& path,
                      std::function<void()> ask_again, std::function<void(Answer)> callback,

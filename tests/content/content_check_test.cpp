@@ -228,6 +228,39 @@ TEST_F(ContentCheckTest, ASoundThatCannotBeStreamedDuringTheDownloadIsAskedForAg
   EXPECT_THAT(TextsShown(), IsEmpty());
 }
 
+// Each is asked for while the package downloads, and its stream stalls until the package is in
+// and only then fails: the file that the package brought is used.
+TEST_F(ContentCheckTest, AStreamThatFailsAfterTheUnpackGivesWayToTheFileOnTheDevice) {
+  support::AnswerHold package, streams;
+  const std::string zip = support::ZipOf({{"guide.json", GuideNamed("new")},
+                                          {"works/a/front.png", support::PngOf(2, 1)},
+                                          {"works/a/thumbnail.png", support::PngOf(1, 1)},
+                                          {"works/a/track.wav", support::RampWav(1)}});
+  site.ServeInTurn("/new.zip", {{zip}, {.body = zip, .before = package.Waiter()}});
+  for (const char* file : {"front.png", "thumbnail.png", "track.wav"}) {
+    site.Serve(std::string("/media/works/a/") + file, {.status = 503, .before = streams.Waiter()});
+  }
+  ContentController& content = *ContentController::Instance;
+  std::map<std::string, bool> answered;
+  const auto keep = [&](const char* kind) {
+    return [&answered, kind](auto answer) { answered[kind] = answer != nullptr; };
+  };
+  const std::string picture = "works/a/front.png";
+  Check();
+  RunUntil([&] { return !guides.empty(); });
+  content.retrieveContentImage(nullptr, picture, keep("picture"), 16000);
+  content.retrieveContentImageThumbnail(nullptr, picture, keep("thumbnail"), 16000);
+  content.retrieveContentImageThumbnailInstant(nullptr, picture, keep("instant thumbnail"));
+  content.retrieveContentAudio(nullptr, "works/a/track.wav", keep("sound"));
+  package.Release();
+  RunUntil([] { return !ContentController::downloading_content; });
+  ASSERT_THAT(answered, IsEmpty());
+  streams.Release();
+  RunUntil([&] { return answered.size() == 4; });
+  for (const auto& [kind, came] : answered) EXPECT_TRUE(came) << kind;
+  EXPECT_THAT(TextsShown(), IsEmpty());
+}
+
 TEST_F(ContentCheckTest, AnEditionIsNotRecordedUnlessAllItsFilesAreInPlace) {
   site.Serve("/new.zip", {support::ZipOf({{"guide.json", GuideNamed("new")},
                                           {"front.png", support::PngOf(2, 1)},
