@@ -192,7 +192,8 @@ Routine ContentController::Unpack(CheckPtr check, ContntVersion version, std::st
     store.Recover();
   }
   if (room_needed) {
-    // The visitor is asked for room as the download step asks, with the files for the package.
+    // The visitor is asked for room as the download step asks, with the room that the files
+    // take on the disk for the package.
     co_return RefuseForSpace(check, *version.endpoint, WholeMegabytes(*room_needed));
   }
   if (refused) {

@@ -37,7 +37,10 @@ class ContentCheckTest : public support::ContentTest {
     ContentController::Initilize();
     site.Publish("new", GuideNamed("new"));
   }
-  ~ContentCheckTest() override { LimitFreeBytes(std::nullopt); }
+  ~ContentCheckTest() override {
+    LimitFreeBytes(std::nullopt);
+    SetDiskChangeHook(nullptr);
+  }
 
   void Check() {
     ContentController::Instance->CheckForContentUpdate(
@@ -487,6 +490,27 @@ void FilesDoNotFit(ContentCheckTest& t) {
   LimitFreeBytes(kMegabyte * 3 / 2);
 }
 
+// Their bytes fit in the free space, but not the whole blocks that they take on the disk.
+void FilesFitOnlyByTheirBytes(ContentCheckTest& t) {
+  const int64_t block = BlockBytes(t.device.DataFolder());
+  support::Files files = {{"guide.json", GuideNamed("new")}};
+  for (int work = 0; work < 20; ++work) {
+    files[fmt::format("works/{}/front.png", work)] = std::string(block + 1, 'p');
+  }
+  t.site.Serve("/new.zip", {support::ZipOf(files)});
+  LimitFreeBytes(30 * block);
+}
+// As another app might fill it, after the room was checked.
+void DiskFillsDuringTheUnpack(ContentCheckTest& t) {
+  t.site.Serve("/new.zip", {support::ZipOf({{"guide.json", GuideNamed("new")},
+                                            {"track.mp3", std::string(2 * kMegabyte, 't')}})});
+  SetDiskChangeHook(
+      [track = ContentStore::OnDevice().staging() / "track.mp3", filled = false]() mutable {
+        if (!filled && PathExists(track)) LimitFreeBytes(0);
+        filled = filled || PathExists(track);
+      });
+}
+
 const Outcome kOutcomes[] = {
     {"NoService", nullptr, ServiceIsDown, {}, Numbered(1), "/api/v1: HTTP 503"},
     {"NoServiceWithStoredGuide",
@@ -582,6 +606,30 @@ const Outcome kOutcomes[] = {
      {"new", "stored"},
      "",
      "as there is not room for the new content"},
+    {"FilesFitOnlyByTheirBytes",
+     nullptr,
+     FilesFitOnlyByTheirBytes,
+     {"new"},
+     "Not Enough Space",
+     "the free space"},
+    {"FilesFitOnlyByTheirBytesWithStoredGuide",
+     "old",
+     FilesFitOnlyByTheirBytes,
+     {"new", "stored"},
+     "",
+     "as there is not room for the new content"},
+    {"DiskFillsDuringTheUnpack",
+     nullptr,
+     DiskFillsDuringTheUnpack,
+     {"new"},
+     "Not Enough Space",
+     "filled up"},
+    {"DiskFillsDuringTheUnpackWithStoredGuide",
+     "old",
+     DiskFillsDuringTheUnpack,
+     {"new", "stored"},
+     "",
+     "as there is not room for the new content"},
 };
 
 class ContentOutcomeTest : public ContentCheckTest, public testing::WithParamInterface<Outcome> {};
@@ -599,6 +647,7 @@ TEST_P(ContentOutcomeTest, EndsInItsGuideOrInADialogWhoseRetryWorks) {
   }
   SitOutTheWatchdog();
   LimitFreeBytes(std::nullopt);
+  SetDiskChangeHook(nullptr);
   if (outcome.dialog.empty()) {
     device.network = false;
     Run(1);
