@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include <random>
+#include <thread>
 
 #include "content/content_store.h"
 #include "support/content_test.h"
@@ -463,6 +464,30 @@ void GuideHasATrailingComma(ContentCheckTest& t) {
 void GuideHasANul(ContentCheckTest& t) {
   AfterTheProbe(t, {GuideNamed("answer") + std::string("\0", 1)});
 }
+// Valid JSON, then blanks without end.
+Answer NeverEnding(std::string json) { return {.body = std::move(json), .endless = true}; }
+void ServiceNeverEnds(ContentCheckTest& t) {
+  t.site.Serve(ContentSite::kRoot,
+               NeverEnding(R"({"refs": [{"ref": "live", "isMasterRef": true}]})"));
+}
+void SearchNeverEnds(ContentCheckTest& t) {
+  t.site.Serve(ContentSite::kSearch, NeverEnding(R"({"results": []})"));
+}
+void GuideEndpointNeverEnds(ContentCheckTest& t) {
+  t.site.Serve(ContentSite::kGuide, NeverEnding(GuideNamed("answer")));
+}
+// The package comes only once the guide answer is no longer read, whose refusal then comes first.
+void GuideNeverEnds(ContentCheckTest& t) {
+  AfterTheProbe(t, NeverEnding(GuideNamed("answer")));
+  const std::string zip = support::ZipOf({{"guide.json", GuideNamed("new")}});
+  const auto after_the_guide = [&site = t.site] { site.StopsSending(ContentSite::kGuide); };
+  t.site.ServeInTurn("/new.zip", {{zip}, {.body = zip, .before = after_the_guide}, {zip}});
+}
+void GuideIsTooLarge(ContentCheckTest& t) {
+  AfterTheProbe(t, {.body = GuideNamed("answer"),
+                    .declared_length = ContentController::kMostGuideBytes + 1,
+                    .hangs = true});
+}
 void SizeProbeFails(ContentCheckTest& t) { t.site.Serve("/new.zip", {.status = 404}); }
 void PackageIsCutShort(ContentCheckTest& t) {
   t.site.Serve("/new.zip", {.body = "PK", .declared_length = 100});
@@ -563,6 +588,18 @@ const Outcome kOutcomes[] = {
      "",
      "/media/guide.json does not read"},
     {"GuideHasANul", nullptr, GuideHasANul, {"null", "new"}, "", "/media/guide.json does not read"},
+    {"ServiceNeverEnds", nullptr, ServiceNeverEnds, {}, Numbered(1), "bytes allowed"},
+    {"ServiceNeverEndsWithStoredGuide", "old", ServiceNeverEnds, {"stored"}, "", "bytes allowed"},
+    {"SearchNeverEnds", nullptr, SearchNeverEnds, {}, Numbered(1), "bytes allowed"},
+    {"GuideNeverEnds", nullptr, GuideNeverEnds, {"new"}, "", "bytes allowed"},
+    {"GuideIsTooLarge", nullptr, GuideIsTooLarge, {"new"}, "", "bytes allowed"},
+    {"GuideEndpointNeverEnds", nullptr, GuideEndpointNeverEnds, {}, Numbered(2), "bytes allowed"},
+    {"GuideEndpointNeverEndsWithStoredGuide",
+     "old",
+     GuideEndpointNeverEnds,
+     {"stored"},
+     "",
+     "bytes allowed"},
     {"ProbeFailed", nullptr, ProbeFails, {}, Numbered(2), "guide.json: Not an http"},
     {"ProbeFailedWithStoredGuide", "old", ProbeFails, {"stored"}},
     {"EmptyPointer", nullptr, PointerIsEmpty, {}, Numbered(2), "\"endpoint\" holds no address"},
@@ -648,6 +685,10 @@ TEST_P(ContentOutcomeTest, EndsInItsGuideOrInADialogWhoseRetryWorks) {
   SitOutTheWatchdog();
   LimitFreeBytes(std::nullopt);
   SetDiskChangeHook(nullptr);
+  // An answer that never ends has been refused, and is not read on.
+  for (const char* path : {ContentSite::kRoot, ContentSite::kSearch, ContentSite::kGuide}) {
+    EXPECT_TRUE(site.StopsSending(path)) << path;
+  }
   if (outcome.dialog.empty()) {
     device.network = false;
     Run(1);
@@ -679,6 +720,74 @@ TEST_P(ContentOutcomeTest, EndsInItsGuideOrInADialogWhoseRetryWorks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, ContentOutcomeTest, testing::ValuesIn(kOutcomes),
+                         testing::PrintToStringParamName());
+
+// An answer that never ends, slowly enough to pass for one that moves.
+Answer Trickling(std::string json) {
+  return {.body = std::move(json),
+          .piece = 16,
+          .before_piece = [] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); },
+          .endless = true};
+}
+
+// An answer that trickles without end, which the check has stopped waiting for.
+struct Unwaited {
+  const char* name;
+  bool stored;
+  // Holds back whatever must not come before the check stops waiting.
+  void (*arrange)(ContentCheckTest&, support::AnswerHold& hold);
+  const char* path;
+  // Whether the visitor presses "Try Again" on #0001.
+  bool retry;
+  std::vector<std::string> guides;
+};
+
+void PrintTo(const Unwaited& unwaited, std::ostream* out) { *out << unwaited.name; }
+
+const std::string kRefs = R"({"refs": [{"ref": "live", "isMasterRef": true}]})";
+void PointerTrickles(ContentCheckTest& t, support::AnswerHold&) {
+  t.site.ServeInTurn(ContentSite::kRoot, {Trickling(kRefs), {kRefs}});
+}
+// The first download of the package waits for the hold, and the retry's does not.
+void GuideTrickles(ContentCheckTest& t, support::AnswerHold& package) {
+  const std::string zip = support::ZipOf({{"guide.json", GuideNamed("new")}});
+  t.site.ServeInTurn("/new.zip", {{zip}, {.body = zip, .before = package.Waiter()}, {zip}});
+  t.site.ServeInTurn(ContentSite::kGuide,
+                     {{"{}"}, Trickling(GuideNamed("answer")), {GuideNamed("new")}});
+}
+
+const Unwaited kUnwaited[] = {
+    {"ThePointerBehindTheStoredEdition",
+     true,
+     PointerTrickles,
+     ContentSite::kRoot,
+     false,
+     {"stored"}},
+    {"TheGuideBehindTheStoredEdition", true, GuideTrickles, ContentSite::kGuide, false, {"stored"}},
+    {"ThePointerBehindARetry", false, PointerTrickles, ContentSite::kRoot, true, {"new"}},
+    {"TheGuideBehindARetry", false, GuideTrickles, ContentSite::kGuide, true, {"new"}},
+};
+
+class UnwaitedAnswerTest : public ContentCheckTest, public testing::WithParamInterface<Unwaited> {};
+
+TEST_P(UnwaitedAnswerTest, IsNoLongerRead) {
+  const Unwaited& unwaited = GetParam();
+  if (unwaited.stored) StoreContent("old");
+  support::AnswerHold hold;
+  unwaited.arrange(*this, hold);
+  Check();
+  SitOutTheWatchdog();
+  if (unwaited.retry) {
+    ASSERT_THAT(TextsShown(), testing::Contains(Numbered(1)));
+    SystemDialog::Instance->closeDialog();
+    Settle();
+  }
+  EXPECT_EQ(guides, unwaited.guides);
+  EXPECT_THAT(TextsShown(), IsEmpty());
+  EXPECT_TRUE(site.StopsSending(unwaited.path));
+}
+
+INSTANTIATE_TEST_SUITE_P(, UnwaitedAnswerTest, testing::ValuesIn(kUnwaited),
                          testing::PrintToStringParamName());
 
 // The package comes in pieces, one a second, each of `kPiece` bytes: 2.5 kB/s.
@@ -782,8 +891,8 @@ TEST_F(SlowLinkTest, TheSlowConnectionEndsWithItsDownload) {
 }
 
 // The guide answer hangs, and the package comes slowly: a guide opens within the watchdog's time
-// if the device holds one, and the package's guide once it is in; when the hanging answer ends at
-// last, nothing changes.
+// if the device holds one, and the package's guide once it is in; the hanging answer, which can
+// change nothing then, is no longer waited for, and nothing changes when the connection breaks.
 class HangingGuideTest : public SlowLinkTest, public testing::WithParamInterface<bool> {};
 
 TEST_P(HangingGuideTest, NeverEndsInAFailureOverAGuide) {
@@ -811,7 +920,7 @@ TEST_P(HangingGuideTest, NeverEndsInAFailureOverAGuide) {
   Run(1);
   EXPECT_EQ(guides, opened);
   EXPECT_THAT(TextsShown(), IsEmpty());
-  EXPECT_GE(log.Count("after a guide was opened, and changes nothing"), 1);
+  EXPECT_EQ(log.Count("now that a guide is open: its request is ended"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(, HangingGuideTest, testing::Bool());
