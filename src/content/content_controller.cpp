@@ -41,7 +41,8 @@ Routine ProbeGuide(ContntVersion version, std::string& error) {
     error = fmt::format("The content pointer's \"{}\" holds no address", field);
     co_return;
   }
-  const WebRequest probe(*version.geo_endpoint);
+  const WebRequest probe(*version.geo_endpoint, WebRequest::Method::kGet,
+                         ContentController::kMostGuideBytes);
   co_await probe.Finished();
   error = probe.failure();
 }
@@ -51,16 +52,16 @@ Routine ProbeGuide(ContntVersion version, std::string& error) {
 void ContentController::Initilize() {
   Instance = CreateNode("ContentController").Add<ContentController>();
   // Two copies of the app on one data folder would unpack over each other.
-  Instance->writer_lock_ = ContentStore::OnDevice().TakeWriterLock();
-  if (!Instance->MayWrite()) {
-    Log("Another instance of the app keeps the content on this device: this one only reads it");
-  }
+  std::string why_not;
+  Instance->writer_lock_ = ContentStore::OnDevice().TakeWriterLock(&why_not);
+  if (!Instance->MayWrite()) Log("{}: this instance only reads the content", why_not);
 }
 
 void ContentController::CheckForContentUpdate(Component* context, ProgressCallback progress,
                                               GuideCallback completion) {
   downloading_content = false;
   check_routine_.Stop();
+  if (current_check_) EndRequests(current_check_);
   SetSlowConnection(false);
   AnswerDeferred();
   current_check_ = std::make_shared<Check>(
@@ -86,7 +87,7 @@ Routine ContentController::RunCheck(CheckPtr check) {
 
   ContentInfoRetrieved = false;
   check->awaiting = "the content pointer from " + AppSpecificProperties::Instance->content_api;
-  PrismicContentLoader::Instance->LoadContentInfo(
+  check->pointer_request = PrismicContentLoader::Instance->LoadContentInfo(
       AppSpecificProperties::Instance->content_api,
       WhileAlive(this,
                  [this](const PrismicContentInfo& info) { PrismicContentInfoReceived(info); }),
@@ -120,6 +121,23 @@ Routine ContentController::RunCheck(CheckPtr check) {
   check->waiting = false;
 }
 
+void ContentController::StopRunning(const CheckPtr& check) {
+  check_routine_.Stop();
+  check->pointer_request.Stop();
+}
+
+void ContentController::EndRequests(const CheckPtr& check) {
+  check->pointer_request.Stop();
+  EndGuideRequest(check, "the check has been started again");
+}
+
+void ContentController::EndGuideRequest(const CheckPtr& check, std::string_view why) {
+  if (!check->guide_request.running()) return;
+  Log("The guide at {} has not come, and would change nothing now that {}: its request is ended",
+      check->guide_url, why);
+  check->guide_request.Stop();
+}
+
 void ContentController::PrismicContentInfoReceived(const PrismicContentInfo& I) {
   ContentInfoRetrieved = true;
   Info = I;
@@ -130,7 +148,7 @@ void ContentController::PrismicContentInfoReceived(const PrismicContentInfo& I) 
 void ContentController::OnPointerFailed(const CheckPtr& check, const std::string& reason) {
   if (check != current_check_ || !check->waiting) return;
   Log("No content pointer from {}: {}", AppSpecificProperties::Instance->content_api, reason);
-  check_routine_.Stop();
+  StopRunning(check);
   if (OpenStoredGuide(check, "the content service cannot be reached")) return;
   GiveUp(check, Failure::kNoAnswer);
 }
@@ -193,7 +211,7 @@ Routine ContentController::Watchdog(CheckPtr check) {
                                                          : "the content check is taking too long",
                                       check->awaiting);
   if (OpenStoredGuide(check, why)) {
-    if (!download_goes_on) check_routine_.Stop();
+    if (!download_goes_on) StopRunning(check);
     co_return;
   }
   for (auto quiet = static_cast<Seconds>(Time::Now() - check->last_progress); quiet < kWatchdog;) {
@@ -222,6 +240,7 @@ void ContentController::HandOver(const CheckPtr& check, GuidePtr guide, Shown sh
   content_check_complete = true;
   check->waiting = false;
   if (guide) check->shown = shown;
+  if (guide && shown != Shown::kAnswer) EndGuideRequest(check, "a guide is open");
   // Other failures concern the package, which is still missing when a guide comes.
   if (guide && check->gave_up_waiting) {
     SystemDialog::Instance->Dismiss(FailureTitle(Failure::kNoAnswer));

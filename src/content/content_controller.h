@@ -35,6 +35,9 @@ class ContentController : public Component {
   static inline bool& downloading_content = SceneStatic(false);
   static inline bool& slow_connection = SceneStatic(false);
 
+  // Hundreds of times the size of a large guide: a larger guide answer is broken, or never ends.
+  static constexpr int64_t kMostGuideBytes = 64 * kMegabyte;
+
   static void Initilize();
 
   // Hands over the stored guide if it is current, or downloads the new content. `completion` may
@@ -111,6 +114,13 @@ class ContentController : public Component {
     double package_grew = 0;
     double gave_up_at = 0;
 
+    // The requests that run beside the check's routine, each ended once nobody waits for it:
+    // the content pointer's, which only the routine waits for, and the guide answer's, which
+    // changes nothing once the stored edition or the package's guide is open.
+    RoutineHandle pointer_request;
+    RoutineHandle guide_request;
+    std::string guide_url;
+
     void Advanced() { last_progress = Time::Now(); }
     void PackageGrew() { last_progress = package_grew = Time::Now(); }
     // The download has advanced since the watchdog gave up.
@@ -136,6 +146,11 @@ class ContentController : public Component {
   }
 
   Routine RunCheck(CheckPtr check);
+  // Ends the check's routine, and the content pointer's request with it.
+  void StopRunning(const CheckPtr& check);
+  // Ends what is left of a check that has been replaced.
+  static void EndRequests(const CheckPtr& check);
+  static void EndGuideRequest(const CheckPtr& check, std::string_view why);
   // Whether this process may change the content on the device.
   bool MayWrite() const { return writer_lock_.has_value(); }
   void OnPointerFailed(const CheckPtr& check, const std::string& reason);
@@ -179,7 +194,8 @@ class ContentController : public Component {
                        std::optional<int> bytes_per_frame);
   void RetrieveAudio(const std::string& path, PlayerCallback callback);
   // Streams from the web if there is an address; an answer of none while a download runs, or no
-  // address, waits for the download's end and then asks again.
+  // address, waits for the download's end and then asks again. An answer of none after it uses
+  // the file on the device, if there is one by then.
   template <class Answer>
   void StreamOrDefer(const std::optional<std::string>& url, const std::string& path,
                      std::function<void()> ask_again, std::function<void(Answer)> callback,

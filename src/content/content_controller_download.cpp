@@ -73,7 +73,8 @@ Routine ContentController::Download(CheckPtr check, ContntVersion version) {
   Log("Stream ep set");
   Log("Stream_Ep::{}", guide_url);
   check->awaiting = "the guide at " + guide_url + " and the package at " + *version.endpoint;
-  StartRoutine(DownloadGuide(check, guide_url));
+  check->guide_url = guide_url;
+  check->guide_request = StartRoutine(DownloadGuide(check, guide_url));
   if (!MayWrite()) {
     // Without a stored edition, the media of the guide answer are streamed for as long as this
     // process runs.
@@ -116,7 +117,7 @@ Routine ContentController::Download(CheckPtr check, ContntVersion version) {
 // A guide answer that cannot be used leaves the stored edition, or else the package's own guide,
 // handed over after the unpack. Once a guide is open, a late answer changes nothing.
 Routine ContentController::DownloadGuide(CheckPtr check, std::string url) {
-  const WebRequest request(url);
+  const WebRequest request(url, WebRequest::Method::kGet, kMostGuideBytes);
   co_await request.Finished();
   check->Advanced();
   const GuidePtr guide = request.failed() || Trimmed(request.body()).empty()
@@ -192,7 +193,8 @@ Routine ContentController::Unpack(CheckPtr check, ContntVersion version, std::st
     store.Recover();
   }
   if (room_needed) {
-    // The visitor is asked for room as the download step asks, with the files for the package.
+    // The visitor is asked for room as the download step asks, with the room that the files
+    // take on the disk for the package.
     co_return RefuseForSpace(check, *version.endpoint, WholeMegabytes(*room_needed));
   }
   if (refused) {

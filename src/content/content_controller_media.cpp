@@ -111,8 +111,11 @@ void ContentController::StreamOrDefer(const std::optional<std::string>& url,
   const Deferred request{path, std::move(ask_again), [callback] { callback(nullptr); }};
   if (url) {
     StartRoutine(stream(*url, [this, callback, request](Answer answer) {
-      if (answer || !downloading_content) return callback(std::move(answer));
-      Defer(request);
+      if (answer) return callback(std::move(answer));
+      if (downloading_content) return Defer(request);
+      // A stream may fail long after it was asked for, when the package has brought the file.
+      if (LocalFile(request.path)) return request.ask_again();
+      callback(nullptr);
     }));
   } else if (downloading_content) {
     Defer(request);

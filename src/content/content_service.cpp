@@ -2,6 +2,7 @@
 
 #include "core/app_specific_properties.h"
 #include "engine/net/web_request.h"
+#include "engine/storage/files.h"
 #include "model/json_reader.h"
 
 namespace guide {
@@ -47,6 +48,9 @@ static void Read(const JsonValue& json, PrismicContentPointer& search) {
 
 namespace {
 
+// Either answer is a few kilobytes; a service that sends more is broken.
+constexpr int64_t kMostAnswerBytes = 4 * kMegabyte;
+
 template <class Answer>
 std::optional<Answer> AnswerOf(const WebRequest& request, std::string_view url,
                                std::string& reason) {
@@ -73,7 +77,7 @@ std::string SearchUrl(const std::vector<PrismicAPIRef>& refs) {
 Routine RequestPointer(std::string root_url, PrismicContentLoader::InfoCallback callback,
                        PrismicContentLoader::FailureCallback failed) {
   std::string reason;
-  const WebRequest root_request(root_url);
+  const WebRequest root_request(root_url, WebRequest::Method::kGet, kMostAnswerBytes);
   co_await root_request.Finished();
   const auto root = AnswerOf<PrismicAPIObject>(root_request, root_url, reason);
   if (!root) co_return failed(reason);
@@ -82,7 +86,7 @@ Routine RequestPointer(std::string root_url, PrismicContentLoader::InfoCallback 
   }
 
   const std::string search_url = SearchUrl(*root->Refs);
-  const WebRequest search_request(search_url);
+  const WebRequest search_request(search_url, WebRequest::Method::kGet, kMostAnswerBytes);
   co_await search_request.Finished();
   const auto search = AnswerOf<PrismicContentPointer>(search_request, search_url, reason);
   if (!search) co_return failed(reason);
@@ -94,9 +98,11 @@ Routine RequestPointer(std::string root_url, PrismicContentLoader::InfoCallback 
 
 }  // namespace
 
-void PrismicContentLoader::LoadContentInfo(std::string BaseURL, InfoCallback ContentCallback,
-                                           FailureCallback failed) {
-  StartRoutine(RequestPointer(std::move(BaseURL), std::move(ContentCallback), std::move(failed)));
+RoutineHandle PrismicContentLoader::LoadContentInfo(std::string BaseURL,
+                                                    InfoCallback ContentCallback,
+                                                    FailureCallback failed) {
+  return StartRoutine(
+      RequestPointer(std::move(BaseURL), std::move(ContentCallback), std::move(failed)));
 }
 
 }  // namespace guide

@@ -68,8 +68,8 @@ class PrismicContentLoader : public Component {
   static inline Handle<PrismicContentLoader> Instance;
 
   // One of the two callbacks is called, unless the service never answers: the caller keeps its
-  // own time limit for that.
-  void LoadContentInfo(
+  // own time limit for that. Stopping the handle ends the requests, and then neither is called.
+  RoutineHandle LoadContentInfo(
       std::string BaseURL, InfoCallback ContentCallback,
       FailureCallback failed = [](const std::string&) {});
 

@@ -58,14 +58,22 @@ void ContentStore::Recover() const {
   }
 }
 
-std::optional<FileLock> ContentStore::TakeWriterLock() const {
+std::optional<FileLock> ContentStore::TakeWriterLock(std::string* why_not) const {
+  const auto refuse = [why_not](std::string reason) {
+    if (why_not) *why_not = std::move(reason);
+    return std::nullopt;
+  };
   try {
     CreateFolders(lock_.parent_path());
   } catch (const std::runtime_error& error) {
-    LogError("Cannot make the data folder: {}", error.what());
-    return std::nullopt;
+    return refuse(fmt::format("Cannot make the data folder: {}", error.what()));
   }
-  return FileLock::TryTake(lock_);
+  std::error_code failure;
+  std::optional<FileLock> lock = FileLock::TryTake(lock_, &failure);
+  if (lock) return lock;
+  if (failure)
+    return refuse(fmt::format("Cannot make the lock {}: {}", lock_.string(), failure.message()));
+  return refuse("Another instance of the app keeps the content on this device");
 }
 
 }  // namespace guide

@@ -32,8 +32,9 @@ class ContentStore {
   void Install(const ContntVersion& version) const;
   // Undoes an unfinished Install and deletes what was staged.
   void Recover() const;
-  // One process at a time may change the content; none when another holds the lock.
-  std::optional<FileLock> TakeWriterLock() const;
+  // One process at a time may change the content. None when another holds the lock or it cannot
+  // be made; `why_not`, if given, then says which, for the log.
+  std::optional<FileLock> TakeWriterLock(std::string* why_not = nullptr) const;
 
  private:
   Path content_;

@@ -1,4 +1,7 @@
+#include <unistd.h>
+
 #include <random>
+#include <thread>
 
 #include "content/content_store.h"
 #include "support/content_test.h"
@@ -35,7 +38,10 @@ class ContentCheckTest : public support::ContentTest {
     ContentController::Initilize();
     site.Publish("new", GuideNamed("new"));
   }
-  ~ContentCheckTest() override { LimitFreeBytes(std::nullopt); }
+  ~ContentCheckTest() override {
+    LimitFreeBytes(std::nullopt);
+    SetDiskChangeHook(nullptr);
+  }
 
   void Check() {
     ContentController::Instance->CheckForContentUpdate(
@@ -226,6 +232,39 @@ TEST_F(ContentCheckTest, ASoundThatCannotBeStreamedDuringTheDownloadIsAskedForAg
   EXPECT_THAT(TextsShown(), IsEmpty());
 }
 
+// Each is asked for while the package downloads, and its stream stalls until the package is in
+// and only then fails: the file that the package brought is used.
+TEST_F(ContentCheckTest, AStreamThatFailsAfterTheUnpackGivesWayToTheFileOnTheDevice) {
+  support::AnswerHold package, streams;
+  const std::string zip = support::ZipOf({{"guide.json", GuideNamed("new")},
+                                          {"works/a/front.png", support::PngOf(2, 1)},
+                                          {"works/a/thumbnail.png", support::PngOf(1, 1)},
+                                          {"works/a/track.wav", support::RampWav(1)}});
+  site.ServeInTurn("/new.zip", {{zip}, {.body = zip, .before = package.Waiter()}});
+  for (const char* file : {"front.png", "thumbnail.png", "track.wav"}) {
+    site.Serve(std::string("/media/works/a/") + file, {.status = 503, .before = streams.Waiter()});
+  }
+  ContentController& content = *ContentController::Instance;
+  std::map<std::string, bool> answered;
+  const auto keep = [&](const char* kind) {
+    return [&answered, kind](auto answer) { answered[kind] = answer != nullptr; };
+  };
+  const std::string picture = "works/a/front.png";
+  Check();
+  RunUntil([&] { return !guides.empty(); });
+  content.retrieveContentImage(nullptr, picture, keep("picture"), 16000);
+  content.retrieveContentImageThumbnail(nullptr, picture, keep("thumbnail"), 16000);
+  content.retrieveContentImageThumbnailInstant(nullptr, picture, keep("instant thumbnail"));
+  content.retrieveContentAudio(nullptr, "works/a/track.wav", keep("sound"));
+  package.Release();
+  RunUntil([] { return !ContentController::downloading_content; });
+  ASSERT_THAT(answered, IsEmpty());
+  streams.Release();
+  RunUntil([&] { return answered.size() == 4; });
+  for (const auto& [kind, came] : answered) EXPECT_TRUE(came) << kind;
+  EXPECT_THAT(TextsShown(), IsEmpty());
+}
+
 TEST_F(ContentCheckTest, AnEditionIsNotRecordedUnlessAllItsFilesAreInPlace) {
   site.Serve("/new.zip", {support::ZipOf({{"guide.json", GuideNamed("new")},
                                           {"front.png", support::PngOf(2, 1)},
@@ -241,7 +280,7 @@ TEST_F(ContentCheckTest, AnEditionIsNotRecordedUnlessAllItsFilesAreInPlace) {
 }
 
 // Another copy of the app on the same data folder holds the lock: this one only reads.
-class SecondInstanceTest : public ContentCheckTest, public testing::WithParamInterface<bool> {
+class InstanceTest : public ContentCheckTest {
  protected:
   void BecomeTheSecondInstance() {
     DestroyImmediate(&ContentController::Instance->node());
@@ -254,6 +293,8 @@ class SecondInstanceTest : public ContentCheckTest, public testing::WithParamInt
 
   std::optional<FileLock> other_instance;
 };
+
+class SecondInstanceTest : public InstanceTest, public testing::WithParamInterface<bool> {};
 
 TEST_P(SecondInstanceTest, OpensWhatIsStoredAndWritesNothing) {
   const bool holds_an_edition = GetParam();
@@ -284,6 +325,67 @@ TEST(ContentStoreLockTest, OneProcessAtATimeMayWrite) {
   first.reset();
   EXPECT_TRUE(store.TakeWriterLock());
 }
+
+// What keeps the lock from being made, and the error that the log then names with its path.
+struct LockBlock {
+  const char* name;
+  void (*arrange)(const Path& lock);
+  std::error_code error;
+};
+
+void PrintTo(const LockBlock& block, std::ostream* out) { *out << block.name; }
+
+std::vector<LockBlock> LockBlocks() {
+  const auto code = [](std::errc error) { return std::make_error_code(error); };
+  std::vector<LockBlock> blocks = {
+      {"AFolder", [](const Path& lock) { CreateFolders(lock); }, code(std::errc::is_a_directory)},
+      {"ABrokenLink",
+       [](const Path& lock) {
+         std::filesystem::create_symlink(lock.parent_path() / "gone/x", lock);
+       },
+       code(std::errc::no_such_file_or_directory)}};
+  // Whoever runs as root may write into any folder.
+  if (geteuid() != 0) {
+    blocks.push_back({"AReadOnlyFolder",
+                      [](const Path& lock) {
+                        std::filesystem::permissions(lock.parent_path(),
+                                                     std::filesystem::perms::owner_write,
+                                                     std::filesystem::perm_options::remove);
+                      },
+                      code(std::errc::permission_denied)});
+  }
+  return blocks;
+}
+
+class LockBlockedTest : public InstanceTest, public testing::WithParamInterface<LockBlock> {
+ protected:
+  ~LockBlockedTest() override { Unblock(); }
+  void Unblock() {
+    std::filesystem::permissions(device.DataFolder(), std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add);
+    DeletePath(device.DataFolder() / "content.lock");
+  }
+};
+
+TEST_P(LockBlockedTest, IsLoggedAsWhatHappened) {
+  DestroyImmediate(&ContentController::Instance->node());
+  Frames(1);
+  const Path lock = device.DataFolder() / "content.lock";
+  DeletePath(lock);
+  GetParam().arrange(lock);
+  ContentController::Initilize();
+  EXPECT_EQ(log.Count("Cannot make the lock " + lock.string() + ": " + GetParam().error.message()),
+            1);
+  EXPECT_EQ(log.Count("Another instance"), 0);
+
+  // Whereas a lock that is only held elsewhere is told as such.
+  Unblock();
+  BecomeTheSecondInstance();
+  EXPECT_EQ(log.Count("Another instance of the app keeps the content on this device"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LockBlockedTest, testing::ValuesIn(LockBlocks()),
+                         testing::PrintToStringParamName());
 
 // A package that unpacks well but whose guide does not read must not replace the stored edition,
 // nor keep the visitor from it.
@@ -362,6 +464,30 @@ void GuideHasATrailingComma(ContentCheckTest& t) {
 void GuideHasANul(ContentCheckTest& t) {
   AfterTheProbe(t, {GuideNamed("answer") + std::string("\0", 1)});
 }
+// Valid JSON, then blanks without end.
+Answer NeverEnding(std::string json) { return {.body = std::move(json), .endless = true}; }
+void ServiceNeverEnds(ContentCheckTest& t) {
+  t.site.Serve(ContentSite::kRoot,
+               NeverEnding(R"({"refs": [{"ref": "live", "isMasterRef": true}]})"));
+}
+void SearchNeverEnds(ContentCheckTest& t) {
+  t.site.Serve(ContentSite::kSearch, NeverEnding(R"({"results": []})"));
+}
+void GuideEndpointNeverEnds(ContentCheckTest& t) {
+  t.site.Serve(ContentSite::kGuide, NeverEnding(GuideNamed("answer")));
+}
+// The package comes only once the guide answer is no longer read, whose refusal then comes first.
+void GuideNeverEnds(ContentCheckTest& t) {
+  AfterTheProbe(t, NeverEnding(GuideNamed("answer")));
+  const std::string zip = support::ZipOf({{"guide.json", GuideNamed("new")}});
+  const auto after_the_guide = [&site = t.site] { site.StopsSending(ContentSite::kGuide); };
+  t.site.ServeInTurn("/new.zip", {{zip}, {.body = zip, .before = after_the_guide}, {zip}});
+}
+void GuideIsTooLarge(ContentCheckTest& t) {
+  AfterTheProbe(t, {.body = GuideNamed("answer"),
+                    .declared_length = ContentController::kMostGuideBytes + 1,
+                    .hangs = true});
+}
 void SizeProbeFails(ContentCheckTest& t) { t.site.Serve("/new.zip", {.status = 404}); }
 void PackageIsCutShort(ContentCheckTest& t) {
   t.site.Serve("/new.zip", {.body = "PK", .declared_length = 100});
@@ -387,6 +513,27 @@ void FilesDoNotFit(ContentCheckTest& t) {
                {support::ZipOf({{"guide.json", GuideNamed("new")},
                                 {"track.mp3", std::string(kMegabyte * 19 / 10, 't')}})});
   LimitFreeBytes(kMegabyte * 3 / 2);
+}
+
+// Their bytes fit in the free space, but not the whole blocks that they take on the disk.
+void FilesFitOnlyByTheirBytes(ContentCheckTest& t) {
+  const int64_t block = BlockBytes(t.device.DataFolder());
+  support::Files files = {{"guide.json", GuideNamed("new")}};
+  for (int work = 0; work < 20; ++work) {
+    files[fmt::format("works/{}/front.png", work)] = std::string(block + 1, 'p');
+  }
+  t.site.Serve("/new.zip", {support::ZipOf(files)});
+  LimitFreeBytes(30 * block);
+}
+// As another app might fill it, after the room was checked.
+void DiskFillsDuringTheUnpack(ContentCheckTest& t) {
+  t.site.Serve("/new.zip", {support::ZipOf({{"guide.json", GuideNamed("new")},
+                                            {"track.mp3", std::string(2 * kMegabyte, 't')}})});
+  SetDiskChangeHook(
+      [track = ContentStore::OnDevice().staging() / "track.mp3", filled = false]() mutable {
+        if (!filled && PathExists(track)) LimitFreeBytes(0);
+        filled = filled || PathExists(track);
+      });
 }
 
 const Outcome kOutcomes[] = {
@@ -441,6 +588,18 @@ const Outcome kOutcomes[] = {
      "",
      "/media/guide.json does not read"},
     {"GuideHasANul", nullptr, GuideHasANul, {"null", "new"}, "", "/media/guide.json does not read"},
+    {"ServiceNeverEnds", nullptr, ServiceNeverEnds, {}, Numbered(1), "bytes allowed"},
+    {"ServiceNeverEndsWithStoredGuide", "old", ServiceNeverEnds, {"stored"}, "", "bytes allowed"},
+    {"SearchNeverEnds", nullptr, SearchNeverEnds, {}, Numbered(1), "bytes allowed"},
+    {"GuideNeverEnds", nullptr, GuideNeverEnds, {"new"}, "", "bytes allowed"},
+    {"GuideIsTooLarge", nullptr, GuideIsTooLarge, {"new"}, "", "bytes allowed"},
+    {"GuideEndpointNeverEnds", nullptr, GuideEndpointNeverEnds, {}, Numbered(2), "bytes allowed"},
+    {"GuideEndpointNeverEndsWithStoredGuide",
+     "old",
+     GuideEndpointNeverEnds,
+     {"stored"},
+     "",
+     "bytes allowed"},
     {"ProbeFailed", nullptr, ProbeFails, {}, Numbered(2), "guide.json: Not an http"},
     {"ProbeFailedWithStoredGuide", "old", ProbeFails, {"stored"}},
     {"EmptyPointer", nullptr, PointerIsEmpty, {}, Numbered(2), "\"endpoint\" holds no address"},
@@ -484,6 +643,30 @@ const Outcome kOutcomes[] = {
      {"new", "stored"},
      "",
      "as there is not room for the new content"},
+    {"FilesFitOnlyByTheirBytes",
+     nullptr,
+     FilesFitOnlyByTheirBytes,
+     {"new"},
+     "Not Enough Space",
+     "the free space"},
+    {"FilesFitOnlyByTheirBytesWithStoredGuide",
+     "old",
+     FilesFitOnlyByTheirBytes,
+     {"new", "stored"},
+     "",
+     "as there is not room for the new content"},
+    {"DiskFillsDuringTheUnpack",
+     nullptr,
+     DiskFillsDuringTheUnpack,
+     {"new"},
+     "Not Enough Space",
+     "filled up"},
+    {"DiskFillsDuringTheUnpackWithStoredGuide",
+     "old",
+     DiskFillsDuringTheUnpack,
+     {"new", "stored"},
+     "",
+     "as there is not room for the new content"},
 };
 
 class ContentOutcomeTest : public ContentCheckTest, public testing::WithParamInterface<Outcome> {};
@@ -501,6 +684,11 @@ TEST_P(ContentOutcomeTest, EndsInItsGuideOrInADialogWhoseRetryWorks) {
   }
   SitOutTheWatchdog();
   LimitFreeBytes(std::nullopt);
+  SetDiskChangeHook(nullptr);
+  // An answer that never ends has been refused, and is not read on.
+  for (const char* path : {ContentSite::kRoot, ContentSite::kSearch, ContentSite::kGuide}) {
+    EXPECT_TRUE(site.StopsSending(path)) << path;
+  }
   if (outcome.dialog.empty()) {
     device.network = false;
     Run(1);
@@ -532,6 +720,74 @@ TEST_P(ContentOutcomeTest, EndsInItsGuideOrInADialogWhoseRetryWorks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, ContentOutcomeTest, testing::ValuesIn(kOutcomes),
+                         testing::PrintToStringParamName());
+
+// An answer that never ends, slowly enough to pass for one that moves.
+Answer Trickling(std::string json) {
+  return {.body = std::move(json),
+          .piece = 16,
+          .before_piece = [] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); },
+          .endless = true};
+}
+
+// An answer that trickles without end, which the check has stopped waiting for.
+struct Unwaited {
+  const char* name;
+  bool stored;
+  // Holds back whatever must not come before the check stops waiting.
+  void (*arrange)(ContentCheckTest&, support::AnswerHold& hold);
+  const char* path;
+  // Whether the visitor presses "Try Again" on #0001.
+  bool retry;
+  std::vector<std::string> guides;
+};
+
+void PrintTo(const Unwaited& unwaited, std::ostream* out) { *out << unwaited.name; }
+
+const std::string kRefs = R"({"refs": [{"ref": "live", "isMasterRef": true}]})";
+void PointerTrickles(ContentCheckTest& t, support::AnswerHold&) {
+  t.site.ServeInTurn(ContentSite::kRoot, {Trickling(kRefs), {kRefs}});
+}
+// The first download of the package waits for the hold, and the retry's does not.
+void GuideTrickles(ContentCheckTest& t, support::AnswerHold& package) {
+  const std::string zip = support::ZipOf({{"guide.json", GuideNamed("new")}});
+  t.site.ServeInTurn("/new.zip", {{zip}, {.body = zip, .before = package.Waiter()}, {zip}});
+  t.site.ServeInTurn(ContentSite::kGuide,
+                     {{"{}"}, Trickling(GuideNamed("answer")), {GuideNamed("new")}});
+}
+
+const Unwaited kUnwaited[] = {
+    {"ThePointerBehindTheStoredEdition",
+     true,
+     PointerTrickles,
+     ContentSite::kRoot,
+     false,
+     {"stored"}},
+    {"TheGuideBehindTheStoredEdition", true, GuideTrickles, ContentSite::kGuide, false, {"stored"}},
+    {"ThePointerBehindARetry", false, PointerTrickles, ContentSite::kRoot, true, {"new"}},
+    {"TheGuideBehindARetry", false, GuideTrickles, ContentSite::kGuide, true, {"new"}},
+};
+
+class UnwaitedAnswerTest : public ContentCheckTest, public testing::WithParamInterface<Unwaited> {};
+
+TEST_P(UnwaitedAnswerTest, IsNoLongerRead) {
+  const Unwaited& unwaited = GetParam();
+  if (unwaited.stored) StoreContent("old");
+  support::AnswerHold hold;
+  unwaited.arrange(*this, hold);
+  Check();
+  SitOutTheWatchdog();
+  if (unwaited.retry) {
+    ASSERT_THAT(TextsShown(), testing::Contains(Numbered(1)));
+    SystemDialog::Instance->closeDialog();
+    Settle();
+  }
+  EXPECT_EQ(guides, unwaited.guides);
+  EXPECT_THAT(TextsShown(), IsEmpty());
+  EXPECT_TRUE(site.StopsSending(unwaited.path));
+}
+
+INSTANTIATE_TEST_SUITE_P(, UnwaitedAnswerTest, testing::ValuesIn(kUnwaited),
                          testing::PrintToStringParamName());
 
 // The package comes in pieces, one a second, each of `kPiece` bytes: 2.5 kB/s.
@@ -635,8 +891,8 @@ TEST_F(SlowLinkTest, TheSlowConnectionEndsWithItsDownload) {
 }
 
 // The guide answer hangs, and the package comes slowly: a guide opens within the watchdog's time
-// if the device holds one, and the package's guide once it is in; when the hanging answer ends at
-// last, nothing changes.
+// if the device holds one, and the package's guide once it is in; the hanging answer, which can
+// change nothing then, is no longer waited for, and nothing changes when the connection breaks.
 class HangingGuideTest : public SlowLinkTest, public testing::WithParamInterface<bool> {};
 
 TEST_P(HangingGuideTest, NeverEndsInAFailureOverAGuide) {
@@ -664,7 +920,7 @@ TEST_P(HangingGuideTest, NeverEndsInAFailureOverAGuide) {
   Run(1);
   EXPECT_EQ(guides, opened);
   EXPECT_THAT(TextsShown(), IsEmpty());
-  EXPECT_GE(log.Count("after a guide was opened, and changes nothing"), 1);
+  EXPECT_EQ(log.Count("now that a guide is open: its request is ended"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(, HangingGuideTest, testing::Bool());

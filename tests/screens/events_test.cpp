@@ -87,6 +87,27 @@ TEST_F(EventsTest, AnotherDayCanBePickedAfterAFailure) {
   EXPECT_EQ(site.Requests(kExhibitions + "?date=2026-01-22"), 1);
 }
 
+// Valid JSON, then blanks without end: each feed is refused as a broken one, and not read on.
+TEST_F(EventsTest, AFeedThatNeverEndsIsShownAsAFailure) {
+  for (const std::string& feed : {kEvents, kExhibitions}) {
+    SCOPED_TRACE(feed);
+    site.Serve(kEvents, {kOneEvent});
+    site.Serve(kExhibitions, {"[]"});
+    site.Serve(feed, {.body = "[]", .endless = true});
+    EnterTab();
+    Settle();
+    EXPECT_THAT(Texts(), Contains("Events could not be loaded"));
+    EXPECT_EQ(std::ranges::count_if(log.lines,
+                                    [&](const std::string& line) {
+                                      return line.find(feed) != line.npos &&
+                                             line.find("the answer is larger than") != line.npos;
+                                    }),
+              1);
+    EXPECT_TRUE(site.StopsSending(feed));
+    LeaveTab();
+  }
+}
+
 TEST_F(EventsTest, WorkCutOffByLeavingTheTabIsTakenUpAgain) {
   site.Serve(kEvents, {R"([{"category": "Talks", "title": "One", "image_url": "gone.png"}])"});
   EnterTab();

@@ -35,10 +35,11 @@ struct WebServer::State {
     return answer;
   }
 
-  void Respond(const Answer& answer, httplib::Response& response) {
+  void Respond(const Answer& answer, const std::string& path, httplib::Response& response) {
     if (answer.before) answer.before();
     if (!answer.redirect.empty()) return response.set_redirect(answer.redirect);
     response.status = answer.status;
+    if (answer.endless) return Endless(answer, path, response);
     if (answer.piece > 0) return Trickle(answer, response);
     if (!answer.declared_length && !answer.hangs) return response.set_content(answer.body, kType);
     response.set_content_provider(answer.declared_length.value_or(answer.body.size() + 1), kType,
@@ -58,6 +59,32 @@ struct WebServer::State {
         });
   }
 
+  void Endless(const Answer& answer, const std::string& path, httplib::Response& response) {
+    {
+      const std::lock_guard lock(mutex);
+      ++sending[path];
+    }
+    const auto blanks =
+        std::make_shared<std::string>(answer.piece ? answer.piece : kEndlessPiece, ' ');
+    response.set_chunked_content_provider(
+        kType,
+        [this, answer, blanks](size_t offset, httplib::DataSink& sink) {
+          if (offset == 0 && !answer.body.empty()) {
+            return sink.write(answer.body.data(), answer.body.size());
+          }
+          if (stopping || offset >= kEndlessBound) return false;
+          if (answer.before_piece) answer.before_piece();
+          return sink.write(blanks->data(), blanks->size());
+        },
+        [this, path](bool) {
+          {
+            const std::lock_guard lock(mutex);
+            --sending[path];
+          }
+          sent.notify_all();
+        });
+  }
+
   static constexpr char kType[] = "application/octet-stream";
   std::unique_ptr<httplib::Server> server;
   std::string origin;
@@ -66,6 +93,8 @@ struct WebServer::State {
   std::mutex mutex;
   std::map<std::string, std::vector<Answer>> answers;
   std::map<std::string, int> requests;
+  std::map<std::string, int> sending;
+  std::condition_variable sent;
 };
 
 WebServer::WebServer(Security security) : state_(std::make_unique<State>()) {
@@ -75,7 +104,7 @@ WebServer::WebServer(Security security) : state_(std::make_unique<State>()) {
   // An idle connection would hold up the server's end.
   server.set_keep_alive_max_count(1);
   server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
-    state_->Respond(state_->NextAnswer(request), response);
+    state_->Respond(state_->NextAnswer(request), request.path, response);
   });
   state_->origin = std::string(plain ? "http" : "https") +
                    "://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
@@ -102,6 +131,12 @@ void WebServer::ServeInTurn(const std::string& path, std::vector<Answer> answers
 int WebServer::Requests(const std::string& target) const {
   const std::lock_guard lock(state_->mutex);
   return state_->requests[target];
+}
+
+bool WebServer::StopsSending(const std::string& path) const {
+  constexpr auto kPatience = std::chrono::seconds(10);
+  std::unique_lock lock(state_->mutex);
+  return state_->sent.wait_for(lock, kPatience, [&] { return state_->sending[path] == 0; });
 }
 
 struct Trickle::State {

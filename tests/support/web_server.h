@@ -27,7 +27,13 @@ class WebServer {
     // With a size, the body goes in pieces of it, each after `before_piece` has returned.
     size_t piece = 0;
     std::function<void()> before_piece;
+    // After the body, blanks without end, in pieces of `piece` (or of kEndlessPiece) paced by
+    // `before_piece`. It ends only when the client hangs up or the server stops, or at
+    // kEndlessBound, when the connection is cut.
+    bool endless = false;
   };
+  static constexpr size_t kEndlessPiece = 64 * 1024;
+  static constexpr size_t kEndlessBound = 256 * 1024 * 1024;
 
   explicit WebServer(Security security = Security::kPlain);
   ~WebServer();
@@ -39,6 +45,9 @@ class WebServer {
   void ServeInTurn(const std::string& path, std::vector<Answer> answers);
   // How often that path, with its query, has been requested.
   int Requests(const std::string& target) const;
+  // Waits, a few seconds at most, until no endless answer is being sent for that path, whatever
+  // the query; false if one still is.
+  bool StopsSending(const std::string& path) const;
 
  private:
   struct State;

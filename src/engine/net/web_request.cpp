@@ -28,10 +28,12 @@ bool Offline() { return Device::Get().InternetReachability() == Reachability::kN
 // Grows in place where it can: a std::string would hold a large download twice while it moves.
 class Body {
  public:
-  bool Append(std::string_view bytes) {
+  // It grows to no more than `most` bytes.
+  bool Append(std::string_view bytes, size_t most) {
     if (bytes.empty()) return true;
     if (size_ + bytes.size() > capacity_) {
-      const size_t wanted = (size_ + bytes.size()) * 3 / 2;
+      const size_t wanted =
+          std::max(std::min((size_ + bytes.size()) * 3 / 2, most), size_ + bytes.size());
       void* grown = std::realloc(data_.get(), wanted);
       if (!grown) return false;
       data_.release();
@@ -43,6 +45,7 @@ class Body {
     return true;
   }
   std::string_view view() const { return {data_.get(), size_}; }
+  size_t size() const { return size_; }
 
  private:
   std::unique_ptr<char, void (*)(void*)> data_{nullptr, std::free};
@@ -116,7 +119,10 @@ struct Network : SceneSystem {
 // One request's handle and what it has received.
 class WebRequest::Transfer {
  public:
-  Transfer(const std::string& url, Method method) : url(url), method_(method) {
+  Transfer(const std::string& url, Method method, std::optional<int64_t> most_bytes)
+      : url(url),
+        method_(method),
+        most_bytes_(std::max<int64_t>(most_bytes.value_or(INT64_MAX), 0)) {
     if (!IsWebUrl(url) || Offline()) {
       Complete(IsWebUrl(url) ? kOffline : "Not an http or https address");
       return;
@@ -163,7 +169,7 @@ class WebRequest::Transfer {
     set(CURLOPT_WRITEDATA, this);
     set(
         CURLOPT_WRITEFUNCTION, +[](char* data, size_t, size_t size, Transfer* self) {
-          return self->body.Append({data, size}) ? size : 0;
+          return self->Receive({data, size}) ? size : 0;
         });
   }
 
@@ -183,22 +189,41 @@ class WebRequest::Transfer {
         CURLHE_OK) {
       content_length = ParseNumber<int64_t>(header->value);
     }
+    if (content_length > most_bytes_) return Refuse();
     hung_up_ = method_ == Method::kGetHeaders;
     return !hung_up_;
   }
 
+  // False hangs up.
+  bool Receive(std::string_view bytes) {
+    if (static_cast<int64_t>(body.size() + bytes.size()) > most_bytes_) return Refuse();
+    return body.Append(bytes, static_cast<size_t>(most_bytes_));
+  }
+
+  bool Refuse() {
+    refused_ = true;
+    body = Body();
+    return false;
+  }
+
   void Complete(std::string failure) {
     done = true;
-    if (!hung_up_) error = std::move(failure);
+    if (refused_) {
+      error = fmt::format("the answer is larger than the {} bytes allowed", most_bytes_);
+    } else if (!hung_up_) {
+      error = std::move(failure);
+    }
     if (error.empty() && Status() / 100 != 2) error = fmt::format("HTTP {}", Status());
   }
 
   Method method_;
+  int64_t most_bytes_;
   bool hung_up_ = false;
+  bool refused_ = false;
 };
 
-WebRequest::WebRequest(std::string_view url, Method method)
-    : transfer_(std::make_unique<Transfer>(WellFormedUrl(Trimmed(url)), method)) {}
+WebRequest::WebRequest(std::string_view url, Method method, std::optional<int64_t> most_bytes)
+    : transfer_(std::make_unique<Transfer>(WellFormedUrl(Trimmed(url)), method, most_bytes)) {}
 
 WebRequest::~WebRequest() = default;
 

@@ -23,8 +23,11 @@ class WebRequest {
     kHead,
   };
 
-  // It has failed at once when the URL is not http or https, or the device is offline.
-  explicit WebRequest(std::string_view url, Method method = Method::kGet);
+  // It has failed at once when the URL is not http or https, or the device is offline. An answer
+  // that declares or brings more than `most_bytes` fails as soon as it does, so that one that
+  // never ends takes no more memory than that.
+  explicit WebRequest(std::string_view url, Method method = Method::kGet,
+                      std::optional<int64_t> most_bytes = std::nullopt);
   ~WebRequest();
 
   // Whether any request of the scene is under way.
@@ -38,12 +41,14 @@ class WebRequest {
   bool BlockUntilFinished(Seconds limit);
 
   bool done() const;
-  // No connection, a bad certificate, a status other than 2xx, or a body stalled or cut short.
+  // No connection, a bad certificate, a status other than 2xx, a body stalled or cut short, or
+  // one larger than allowed.
   bool failed() const { return !error().empty(); }
   const std::string& error() const;
   // The address and the error, for a log line; empty unless it failed.
   std::string failure() const;
-  // What has arrived so far, an error page too. It lasts as long as the request.
+  // What has arrived so far, an error page too; nothing of an answer refused for its size. It
+  // lasts as long as the request.
   std::string_view body() const;
   std::optional<int64_t> content_length() const;
   // 0 to 1. Without a declared length it is 0 until the end.

@@ -23,6 +23,13 @@ bool IsFile(const Path& path);
 std::optional<std::string> ReadFile(const Path& file);
 // The bytes that the app may still write to the volume of `path`, which need not exist yet.
 int64_t FreeBytes(const Path& path);
+// The unit in which the volume of `path` gives room to files: each file takes a whole number of
+// them, and each folder at least one.
+int64_t BlockBytes(const Path& path);
+// The room that a file of `size` bytes takes on a volume of `block` bytes a block.
+int64_t RoomTaken(int64_t size, int64_t block);
+// The error of a change that failed for want of room.
+bool IsNoRoom(const std::error_code& error);
 // `folder` joined with a name from outside. None when the name is absolute, climbs out of the
 // folder or names the folder itself.
 std::optional<Path> PathInside(const Path& folder, std::string_view name);
@@ -40,6 +47,7 @@ class FileWriter {
  public:
   explicit FileWriter(const Path& file);
 
+  // Throws std::filesystem::filesystem_error, whose code tells whether the disk is full.
   void Write(std::string_view bytes);
   // Waits until the bytes are on the disk.
   void Sync();
@@ -51,14 +59,16 @@ class FileWriter {
 
   Path path_;
   std::unique_ptr<FILE, int (*)(FILE*)> file_;
+  int64_t written_ = 0;
 };
 
 // An advisory lock on a file, which it creates if need be, held until this object goes. Another
 // process, or another lock on the same file, cannot take it meanwhile.
 class FileLock {
  public:
-  // None when it is held elsewhere or the file cannot be opened.
-  static std::optional<FileLock> TryTake(const Path& file);
+  // None when it is held elsewhere, or when the file cannot be opened or locked: then `failure`,
+  // if given, says why.
+  static std::optional<FileLock> TryTake(const Path& file, std::error_code* failure = nullptr);
   FileLock(FileLock&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
   FileLock& operator=(FileLock&& other) noexcept;
   ~FileLock();
@@ -84,7 +94,10 @@ class TemporaryFolder {
 
 // The hook runs before every change to the disk, and makes it fail by throwing. For tests.
 void SetDiskChangeHook(std::function<void()> hook);
-// FreeBytes reports no more than this, as a fuller disk would. For tests.
+// Makes the volume seem to have no more than `limit` bytes free, as a fuller disk would: FreeBytes
+// reports no more, what is written from then on takes its whole blocks and its new folders out of
+// that room, and a write that passes it fails as on a full disk. What is deleted is not given
+// back. For tests.
 void LimitFreeBytes(std::optional<int64_t> limit);
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "core/app_specific_properties.h"
 #include "engine/net/web_request.h"
+#include "engine/storage/files.h"
 #include "engine/text/unicode.h"
 #include "screens/common/slides.h"
 #include "screens/events/event_detail_screen.h"
@@ -17,6 +18,8 @@ constexpr char kPictureRoutine[] = "LoadPicture";
 constexpr size_t kLongestNonAddress = 4;
 constexpr float kRoomBetweenRows = 10;
 constexpr Vec2 kCalendarSize{800, 600};
+// A day's feed is some kilobytes; a larger one is broken, or never ends.
+constexpr int64_t kMostFeedBytes = 16 * kMegabyte;
 
 bool FeedFailed(const WebRequest& request) {
   if (!request.failed()) return false;
@@ -67,9 +70,9 @@ Routine TodaysEventsScreen::PopulateInterface() {
   TodaysDateLabel->SetText(FormatDate(SelectedDT, "EEEE, MMMM dd, yyyy"));
   const std::string events_url = FeedUrl(kEventsFeed), exhibitions_url = FeedUrl(kExhibitionsFeed);
   Log("{}", events_url);
-  const WebRequest events_request(events_url);
+  const WebRequest events_request(events_url, WebRequest::Method::kGet, kMostFeedBytes);
   co_await events_request.Finished();
-  const WebRequest exhibitions_request(exhibitions_url);
+  const WebRequest exhibitions_request(exhibitions_url, WebRequest::Method::kGet, kMostFeedBytes);
   co_await exhibitions_request.Finished();
 
   Log("Deserialize EventFeed");
