@@ -16,6 +16,8 @@ namespace guide {
 namespace {
 
 constexpr Seconds kSizeProbeLimit = 5.0f;
+// Many times the largest guide's package: a larger answer is broken, or never ends.
+constexpr int64_t kMostPackageBytes = int64_t{2} * 1024 * kMegabyte;
 constexpr Seconds kProgressPoll = 1.0f;
 // The visitor is asked for room for the package, its files and the old content.
 constexpr int64_t kSpaceAskedPerMegabyte = 3;
@@ -102,7 +104,11 @@ Routine ContentController::Download(CheckPtr check, ContntVersion version) {
   SetSlowConnection(false);
   const AtExit measure_ends([] { SetSlowConnection(false); });
   Log("Open Web Request::{}", *version.endpoint);
-  const WebRequest package(*version.endpoint);
+  // A package without a declared size could otherwise grow without end: it is held to the room
+  // that its files could have on the disk, and to a size far above any real one.
+  const int64_t room = FreeBytes(ContentStore::OnDevice().content());
+  const int64_t most = std::min(kMostPackageBytes, room);
+  const WebRequest package(*version.endpoint, WebRequest::Method::kGet, most);
   check->package_asked = true;
   if (package.failed()) {
     Log("Cannot ask for the package: {}", package.failure());
@@ -110,6 +116,9 @@ Routine ContentController::Download(CheckPtr check, ContntVersion version) {
     co_return GiveUp(check, Failure::kDownloadNotStarted);
   }
   co_await WatchDownload(check, package);
+  if (package.refused() && most == room) {
+    co_return RefuseForSpace(check, *version.endpoint, WholeMegabytes(room + 1));
+  }
   if (package.failed()) co_return OnDownloadFailed(check, package.failure());
   co_await Unpack(check, version, package.body());
 }

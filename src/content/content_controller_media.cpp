@@ -47,7 +47,7 @@ Routine ReadPicture(Path path, ContentController::TextureCallback callback, int 
 }
 
 Routine StreamPicture(std::string url, ContentController::TextureCallback callback) {
-  const WebRequest request(url);
+  const WebRequest request(url, WebRequest::Method::kGet, kMostPictureFileBytes);
   co_await request.Finished();
   if (request.failed()) {
     LogWarning("Cannot stream a picture: {}", request.failure());

@@ -15,7 +15,7 @@ constexpr double kMsPerSecond = 1000;
 
 SimulatedPlayer::SimulatedPlayer(std::string url) : url_(std::move(url)) {
   if (!url_.starts_with(kFileScheme)) {
-    download_.emplace(url_);
+    download_.emplace(url_, engine::WebRequest::Method::kGet, engine::AudioClip::kMostFileBytes);
   } else if (auto bytes = ReadFile(url_.substr(kFileScheme.size()))) {
     playback_.clip = Read(std::move(*bytes));
   } else {

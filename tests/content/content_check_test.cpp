@@ -4,6 +4,8 @@
 #include <thread>
 
 #include "content/content_store.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/render/bitmap.h"
 #include "support/content_test.h"
 
 namespace guide {
@@ -265,6 +267,35 @@ TEST_F(ContentCheckTest, AStreamThatFailsAfterTheUnpackGivesWayToTheFileOnTheDev
   EXPECT_THAT(TextsShown(), IsEmpty());
 }
 
+// Streamed, as the edition on the device lacks them; each is refused at its size, as a broken
+// answer is, and no longer read.
+TEST_F(ContentCheckTest, APictureOrSoundThatNeverEndsIsRefusedAtItsSize) {
+  StoreContent("new");
+  const std::string folder = "/media/works/a/";
+  for (const char* file : {"front.png", "track.wav"}) {
+    site.Serve(folder + file, {.body = "x", .endless = true});
+  }
+  Check();
+  RunUntil([&] { return !guides.empty(); });
+  std::map<std::string, bool> answered;
+  const auto keep = [&](const char* kind) {
+    return [&answered, kind](auto answer) { answered[kind] = answer != nullptr; };
+  };
+  ContentController::Instance->retrieveContentImage(nullptr, "works/a/front.png", keep("picture"),
+                                                    16000);
+  ContentController::Instance->retrieveContentAudio(nullptr, "works/a/track.wav", keep("sound"));
+  RunUntil([&] { return answered.size() == 2; });
+  for (const auto& [kind, came] : answered) EXPECT_FALSE(came) << kind;
+  const auto refused = [&](std::string_view what, int64_t most) {
+    return std::ranges::count_if(log.lines, [&](const std::string& line) {
+      return line.starts_with(what) && line.ends_with(fmt::format("{} bytes allowed", most));
+    });
+  };
+  EXPECT_EQ(refused("Cannot stream a picture", engine::kMostPictureFileBytes), 1);
+  EXPECT_EQ(refused("Cannot fetch the sound", engine::AudioClip::kMostFileBytes), 1);
+  for (const char* file : {"front.png", "track.wav"}) EXPECT_TRUE(site.StopsSending(folder + file));
+}
+
 TEST_F(ContentCheckTest, AnEditionIsNotRecordedUnlessAllItsFilesAreInPlace) {
   site.Serve("/new.zip", {support::ZipOf({{"guide.json", GuideNamed("new")},
                                           {"front.png", support::PngOf(2, 1)},
@@ -507,7 +538,7 @@ void PackageIsNoZip(ContentCheckTest& t) { t.site.Serve("/new.zip", {"<html>"});
 void PackageIsHuge(ContentCheckTest& t) {
   t.site.Serve("/new.zip", {.body = "PK", .declared_length = 1'000'000'000 * kMegabyte});
 }
-// The package fits, as its size is asked for in whole megabytes, but its 1.9 MB of files do not.
+// Its size in whole megabytes fits, but not its 1.9 MB, which the download finds.
 void FilesDoNotFit(ContentCheckTest& t) {
   t.site.Serve("/new.zip",
                {support::ZipOf({{"guide.json", GuideNamed("new")},
@@ -524,6 +555,11 @@ void FilesFitOnlyByTheirBytes(ContentCheckTest& t) {
   }
   t.site.Serve("/new.zip", {support::ZipOf(files)});
   LimitFreeBytes(30 * block);
+}
+// Sent without a declared size, it would grow without end.
+void PackageNeverEnds(ContentCheckTest& t) {
+  t.site.Serve("/new.zip", {.body = "PK", .endless = true});
+  LimitFreeBytes(8 * kMegabyte);
 }
 // As another app might fill it, after the room was checked.
 void DiskFillsDuringTheUnpack(ContentCheckTest& t) {
@@ -636,7 +672,12 @@ const Outcome kOutcomes[] = {
      {"stored"},
      "",
      "as there is not room for the new content"},
-    {"FilesDoNotFit", nullptr, FilesDoNotFit, {"new"}, "Not Enough Space", "the free space"},
+    {"FilesDoNotFit",
+     nullptr,
+     FilesDoNotFit,
+     {"new"},
+     "Not Enough Space",
+     "Not enough disk space: the package at http"},
     {"FilesDoNotFitWithStoredGuide",
      "old",
      FilesDoNotFit,
@@ -652,6 +693,18 @@ const Outcome kOutcomes[] = {
     {"FilesFitOnlyByTheirBytesWithStoredGuide",
      "old",
      FilesFitOnlyByTheirBytes,
+     {"new", "stored"},
+     "",
+     "as there is not room for the new content"},
+    {"PackageNeverEnds",
+     nullptr,
+     PackageNeverEnds,
+     {"new"},
+     "Not Enough Space",
+     "Not enough disk space: the package at http"},
+    {"PackageNeverEndsWithStoredGuide",
+     "old",
+     PackageNeverEnds,
      {"new", "stored"},
      "",
      "as there is not room for the new content"},
@@ -686,7 +739,8 @@ TEST_P(ContentOutcomeTest, EndsInItsGuideOrInADialogWhoseRetryWorks) {
   LimitFreeBytes(std::nullopt);
   SetDiskChangeHook(nullptr);
   // An answer that never ends has been refused, and is not read on.
-  for (const char* path : {ContentSite::kRoot, ContentSite::kSearch, ContentSite::kGuide}) {
+  for (const char* path :
+       {ContentSite::kRoot, ContentSite::kSearch, ContentSite::kGuide, "/new.zip"}) {
     EXPECT_TRUE(site.StopsSending(path)) << path;
   }
   if (outcome.dialog.empty()) {

@@ -108,6 +108,20 @@ TEST_F(EventsTest, AFeedThatNeverEndsIsShownAsAFailure) {
   }
 }
 
+TEST_F(EventsTest, APictureThatNeverEndsIsRefusedAtItsSize) {
+  site.Serve("/endless.png", {.body = "x", .endless = true});
+  site.Serve(kEvents,
+             {fmt::format(R"([{{"category": "Talks", "title": "One", "image_url": "{}"}}])",
+                          site.Url("/endless.png"))});
+  site.Serve(kExhibitions, {"[]"});
+  EnterTab();
+  Settle();
+  EXPECT_THAT(Listed(), Contains("One"));
+  EXPECT_EQ(Spinners(), 0);
+  EXPECT_EQ(log.Count(fmt::format("larger than the {} bytes allowed", kMostPictureFileBytes)), 1);
+  EXPECT_TRUE(site.StopsSending("/endless.png"));
+}
+
 TEST_F(EventsTest, WorkCutOffByLeavingTheTabIsTakenUpAgain) {
   site.Serve(kEvents, {R"([{"category": "Talks", "title": "One", "image_url": "gone.png"}])"});
   EnterTab();

@@ -139,6 +139,8 @@ class WebRequest::Transfer {
   std::string error;
   Body body;
   std::optional<int64_t> content_length;
+  // The answer was larger than allowed.
+  bool refused = false;
 
  private:
   void Configure(const std::string& url) {
@@ -201,14 +203,14 @@ class WebRequest::Transfer {
   }
 
   bool Refuse() {
-    refused_ = true;
+    refused = true;
     body = Body();
     return false;
   }
 
   void Complete(std::string failure) {
     done = true;
-    if (refused_) {
+    if (refused) {
       error = fmt::format("the answer is larger than the {} bytes allowed", most_bytes_);
     } else if (!hung_up_) {
       error = std::move(failure);
@@ -219,7 +221,6 @@ class WebRequest::Transfer {
   Method method_;
   int64_t most_bytes_;
   bool hung_up_ = false;
-  bool refused_ = false;
 };
 
 WebRequest::WebRequest(std::string_view url, Method method, std::optional<int64_t> most_bytes)
@@ -254,6 +255,8 @@ bool WebRequest::BlockUntilFinished(Seconds limit) {
 bool WebRequest::done() const { return transfer_->done; }
 
 const std::string& WebRequest::error() const { return transfer_->error; }
+
+bool WebRequest::refused() const { return transfer_->refused; }
 
 std::string WebRequest::failure() const {
   return failed() ? fmt::format("{}: {}", transfer_->url, error()) : "";

@@ -45,6 +45,8 @@ class WebRequest {
   // one larger than allowed.
   bool failed() const { return !error().empty(); }
   const std::string& error() const;
+  // Whether it failed for an answer larger than allowed.
+  bool refused() const;
   // The address and the error, for a log line; empty unless it failed.
   std::string failure() const;
   // What has arrived so far, an error page too; nothing of an answer refused for its size. It

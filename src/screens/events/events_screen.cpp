@@ -158,7 +158,7 @@ Routine TodaysEventsScreen::LoadPicture(Seconds delay, Handle<UIEventListItem> r
     LogWarning("No image available");
   } else {
     co_await Wait(delay);
-    const WebRequest request(address);
+    const WebRequest request(address, WebRequest::Method::kGet, kMostPictureFileBytes);
     co_await request.Finished();
     if (request.failed()) {
       LogWarning("Error loading image::{}[{}]", address, request.error());
