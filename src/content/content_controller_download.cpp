@@ -17,7 +17,7 @@ namespace {
 
 constexpr Seconds kSizeProbeLimit = 5.0f;
 // Many times the largest guide's package: a larger answer is broken, or never ends.
-constexpr int64_t kMostPackageBytes = int64_t{2} * 1024 * kMegabyte;
+constexpr int64_t kMostPackageBytes = 1024 * kMegabyte;
 constexpr Seconds kProgressPoll = 1.0f;
 // The visitor is asked for room for the package, its files and the old content.
 constexpr int64_t kSpaceAskedPerMegabyte = 3;
