@@ -82,6 +82,9 @@ class ExploreLogic : public Component {
   void SetPoiUnvisited(std::string_view poiId);
   void CenterOnZone(int zoneId);
   void CenterOnPOI(std::string_view poiId);
+  // An action that runs `act` once the floors show `floor`, which may be a while after a flight
+  // lands, or a few seconds later all the same.
+  Action WhenFloorShows(int floor, Action act);
   // Leaves follow-me and shows the gallery with its works where the map's panels leave room.
   void FrameZone(const ZoneLabel& zone, Action finishedCallback = nullptr);
   // Shows the whole floor, walls and all, inside `area` (screen pixels from the lower left). Only
@@ -124,6 +127,7 @@ class ExploreLogic : public Component {
                           Action tapCallback);
   POILabel* FindPoi(std::string_view poiId) const;
   void ReleaseZonesFromTour();
+  Routine AwaitFloor(int floor, Action act);
 };
 
 // Runs `action` on each label that still exists. The list is copied, so it may change meanwhile.

@@ -12,6 +12,8 @@ namespace guide {
 namespace {
 
 constexpr Seconds kPauseBeforeCentring = 0.5f;
+// The grounds rise back a while after the camera has left the spread floors.
+constexpr Seconds kFloorSettling = 3;
 
 std::optional<int> ParseId(std::string_view text) {
   const auto id = ParseNumber<int>(text);
@@ -107,7 +109,7 @@ void ExploreLogic::CenterOnZone(int zoneId) {
     if (!zone->activated && request.IsNewest()) zone->onTap();
   });
   const Action centre = WhileAlive(zone, [=, this] {
-    if (request.IsNewest()) FrameZone(*zone, open);
+    if (request.IsNewest()) FrameZone(*zone, WhenFloorShows(zone->Floor, open));
   });
   StartRoutine(
       camera->TransitionToFloor(zone->Floor, [=, this] { After(kPauseBeforeCentring, centre); }));
@@ -119,11 +121,36 @@ void ExploreLogic::CenterOnPOI(std::string_view poiId) {
   if (!label || !camera) return LogNotFound();
   LeaveTheMapTo(*camera);
   const MapRequest request = MapRequest::Make();
-  StartRoutine(camera->TransitionToFloor(label->Floor, WhileAlive(label, [=] {
-                                           if (!request.IsNewest()) return;
-                                           const Vec3 point = label->node().position();
-                                           camera->FramePoints({&point, 1}, FreeView());
-                                         })));
+  // The work lands as a tap on its card leaves it: its gallery open, with the work's card in
+  // front and its bubble lit.
+  const Action open = WhileAlive(label, [label, request] {
+    ZoneLabel* zone = label->Zone.get();
+    const auto carousel = UINearbyArtworkScreen::Instance;
+    if (!request.IsNewest() || !zone || !carousel) return;
+    if (!zone->activated) zone->onTap();
+    if (carousel->GetHighlightedPointOfInterest() != label->PointOfInterest) {
+      carousel->ScrollToPointOfInterest(*label);
+    }
+  });
+  const Action centre = WhileAlive(label, [=, this] {
+    if (!request.IsNewest()) return;
+    const Vec3 point = label->node().position();
+    camera->FramePoints({&point, 1}, FreeView(), WhenFloorShows(label->Floor, open));
+  });
+  StartRoutine(camera->TransitionToFloor(label->Floor, centre));
+}
+
+Action ExploreLogic::WhenFloorShows(int floor, Action act) {
+  return WhileAlive(this, [=, this] { StartRoutine(AwaitFloor(floor, act)); });
+}
+
+Routine ExploreLogic::AwaitFloor(int floor, Action act) {
+  for (const double until = Time::Now() + kFloorSettling; Time::Now() < until;) {
+    const FloorManager* floors = FloorManager::Instance;
+    if (!floors || floors->currentFloor == floor) break;
+    co_await NextFrame();
+  }
+  act();
 }
 
 void ExploreLogic::FrameZone(const ZoneLabel& zone, Action finishedCallback) {

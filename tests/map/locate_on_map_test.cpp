@@ -105,16 +105,21 @@ struct LocateOnMap : support::MapTest,
   }
 
   // The place's label, and whether the map now shows it as asked: a gallery open with its sheet
-  // over the nearby strip, a work above the cards, on the place's own floor, not followed.
+  // over the nearby strip, or a work's gallery open at the work's card, the place above the cards,
+  // on the place's own floor, not followed.
   void ExpectShown(const Place& place) {
     const auto titled = [&](const auto& list) {
       return *std::ranges::find(list, place.title, [](const auto& label) { return label->title; });
     };
-    const Handle<MapLabel> label = place.gallery ? Handle<MapLabel>(titled(labels().zoneList))
-                                                 : Handle<MapLabel>(titled(labels().poiList));
+    const Handle<POILabel> work = place.gallery ? nullptr : titled(labels().poiList);
+    const Handle<MapLabel> label =
+        place.gallery ? Handle<MapLabel>(titled(labels().zoneList)) : Handle<MapLabel>(work);
+    const Handle<ZoneLabel> gallery = place.gallery ? titled(labels().zoneList) : work->Zone;
     const auto shown = [&] {
-      const bool open = !place.gallery || (ZoneLabel::ActivatedZone.get() == label.get() &&
-                                           UINearbyArtworkScreen::Instance->bEnabled);
+      const UINearbyArtworkScreen& sheet = *UINearbyArtworkScreen::Instance;
+      const bool open = ZoneLabel::ActivatedZone.get() == gallery.get() && gallery->activated &&
+                        sheet.bEnabled &&
+                        (!work || sheet.GetHighlightedPointOfInterest() == work->PointOfInterest);
       return open && Landed() && floors().currentFloor == label->Floor;
     };
     ASSERT_TRUE(visitor->WaitFor(shown));
@@ -123,8 +128,7 @@ struct LocateOnMap : support::MapTest,
     EXPECT_FALSE(camera().isFollowMeModeActive);
     const Box2 free = UINearbyArtworkScreen::Instance->FreeView();
     EXPECT_TRUE(free.Contains(Camera::Main()->WorldToScreenPoint(label->node().position())));
-    if (!place.gallery) return;
-    EXPECT_TRUE(Sees("Swipe to view works in this gallery"));
+    EXPECT_TRUE(Sees(place.gallery ? "Swipe to view works in this gallery" : place.title));
     EXPECT_FALSE(UIArtworkNearbyScreen::Instance->IsOpenOrOpening());
   }
 };
@@ -140,7 +144,12 @@ TEST_P(LocateOnMap, LandsOnThePlaceUnlessFollowMeIsPressedOnTheWay) {
     // Pressed during the flight, follow-me wins whole.
     Reach(view);
     Ask(place);
-    Play("wait 0.6\ntap FollowMeUIButton");
+    // While the camera is on its way, which for a work on the floor in view is a fifth of a
+    // second.
+    ASSERT_TRUE(visitor->WaitFor([this] {
+      return (camera().isAnimating || camera().isAnimatingTransition) && Sees("FollowMeUIButton");
+    }));
+    Play("tap FollowMeUIButton");
     ASSERT_TRUE(visitor->WaitFor(Following));
     Play("wait 3");
     EXPECT_TRUE(Following());
