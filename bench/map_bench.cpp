@@ -1,6 +1,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/drawable.h"
 #include "figure.h"
+#include "map/camera/map_camera.h"
 #include "map/effects/wall_cutout.h"
 #include "map/explore_logic.h"
 #include "map/floors/floor_manager.h"
@@ -60,6 +61,23 @@ double FrameWhilePanning(RunningApp& app) {
          }));
 }
 
+// As the map moves when it follows the visitor or ends a flight: no finger on it, so its
+// captions find their places as it goes.
+double FrameWhileGliding(RunningApp& app) {
+  constexpr int kFrames = 240;
+  constexpr float kReach = 20, kPace = 0.05f;
+  Node& camera = Tarvelon_Camera::Instance->node();
+  const Vec3 start = camera.position(), across = camera.right();
+  const double frame = Median(app.FrameTimes([&] {
+    for (int step = 0; step < kFrames; ++step) {
+      camera.SetPosition(start + across * (kReach * std::sin(kPace * step)));
+      app.visitor.Wait(1.0f / 60);
+    }
+  }));
+  camera.SetPosition(start);
+  return kMicroseconds * frame;
+}
+
 int MostDrawCalls(RunningApp& app) {
   int most = 0;
   const auto look = [&] {
@@ -81,12 +99,15 @@ void ALargeGuide(benchmark::State& state) {
   for (auto _ : state) {
     RunningApp app;
     app.ShowFloor(1);
-    const double at_rest = FrameAtRest(app), panning = FrameWhilePanning(app);
+    const double at_rest = FrameAtRest(app), panning = FrameWhilePanning(app),
+                 gliding = FrameWhileGliding(app);
     MobileMapInterface::Initialize(LargeGuide(), kBlack);
     ExploreLogic::Instance->RefreshPOIVisibility();
     ReportRatio("Frame at rest, 300 zones and 3,000 POIs, times the sample's", FrameAtRest(app),
                 at_rest, 5);
     ReportRatio("Frame while panning, the same", FrameWhilePanning(app), panning, 5);
+    ReportRatio("Frame while the map glides by itself, the same", FrameWhileGliding(app), gliding,
+                5);
     Report("Draw calls of the fullest view, the same guide", MostDrawCalls(app), 300);
   }
 }

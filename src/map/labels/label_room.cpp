@@ -69,25 +69,45 @@ bool HandsOffTheMap() {
   return !camera || !camera->movedByHandAt || Time::Now() - *camera->movedByHandAt >= kRestSeconds;
 }
 
-ScreenPoint OnScreenThisFrame(Vec3 point) {
-  struct View {
-    int64_t frame = -1;
-    Mat4 view_projection{1};
-    Vec3 eye{0};
-    float pixels_per_unit_at_one = 1;
-  };
-  static auto& view = SceneStatic<View>();
+namespace {
+
+// The main camera's matrices, taken once a frame.
+struct FrameView {
+  int64_t frame = -1;
+  Mat4 view{1};
+  Mat4 view_projection{1};
+  Vec3 eye{0};
+  float pixels_per_unit_at_one = 1;
+};
+
+const FrameView& ViewThisFrame() {
+  static auto& view = SceneStatic<FrameView>();
+  if (view.frame == Time::Frame()) return view;
   const Camera& camera = *Camera::Main();
-  if (view.frame != Time::Frame()) {
-    view.frame = Time::Frame();
-    view.view_projection = camera.ProjectionMatrix() * camera.ViewMatrix();
-    view.eye = camera.node().position();
-    view.pixels_per_unit_at_one =
-        Screen().height / (2 * std::tan(glm::radians(camera.field_of_view / 2)));
-  }
-  const Vec4 clip = view.view_projection * Vec4(point, 1);
-  const Vec2 at = clip.w == 0 ? Vec2(0) : (Vec2(clip) / clip.w + 1.0f) * 0.5f * Screen().size();
-  return {at, view.pixels_per_unit_at_one / std::max(glm::distance(view.eye, point), 1e-3f)};
+  view.frame = Time::Frame();
+  view.view = camera.ViewMatrix();
+  view.view_projection = camera.ProjectionMatrix() * view.view;
+  view.eye = camera.node().position();
+  view.pixels_per_unit_at_one =
+      Screen().height / (2 * std::tan(glm::radians(camera.field_of_view / 2)));
+  return view;
+}
+
+Vec2 ToScreen(const Vec4& clip) {
+  return clip.w == 0 ? Vec2(0) : (Vec2(clip) / clip.w + 1.0f) * 0.5f * Screen().size();
+}
+
+}  // namespace
+
+ScreenPoint OnScreenThisFrame(Vec3 point) {
+  const FrameView& view = ViewThisFrame();
+  return {ToScreen(view.view_projection * Vec4(point, 1)),
+          view.pixels_per_unit_at_one / std::max(glm::distance(view.eye, point), 1e-3f)};
+}
+
+Vec3 WorldToScreenThisFrame(Vec3 point) {
+  const FrameView& view = ViewThisFrame();
+  return {ToScreen(view.view_projection * Vec4(point, 1)), (view.view * Vec4(point, 1)).z};
 }
 
 const LabelObstacles& ObstaclesOnScreen() {
@@ -210,7 +230,7 @@ std::optional<Box2> DrawnOnScreen(const Drawable& drawn) {
   for (int corner = 0; corner < 8; ++corner) {
     const Vec3 local =
         glm::mix(bounds.min, bounds.max, glm::bvec3(corner & 1, corner & 2, corner & 4));
-    const Vec3 at = camera->WorldToScreenPoint(Vec3(placement * Vec4(local, 1)));
+    const Vec3 at = WorldToScreenThisFrame(Vec3(placement * Vec4(local, 1)));
     if (at.z <= camera->near_clip) continue;
     box = box ? Box2{glm::min(box->min, Vec2(at)), glm::max(box->max, Vec2(at))}
               : Box2{Vec2(at), Vec2(at)};

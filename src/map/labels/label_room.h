@@ -99,6 +99,9 @@ struct ScreenPoint {
   float pixels_per_unit;
 };
 ScreenPoint OnScreenThisFrame(Vec3 point);
+// The same matrices: where a point falls on screen, in pixels from the lower left, and its depth
+// in front of the camera, as the camera's own WorldToScreenPoint gives them.
+Vec3 WorldToScreenThisFrame(Vec3 point);
 // The screen box of what is drawn, none where it lies behind the camera.
 std::optional<Box2> DrawnOnScreen(const Drawable& drawn);
 // Of what the object and its children draw.

@@ -20,6 +20,9 @@ namespace {
 constexpr float kOpenTurn = 135;
 // In the caption's units, from the bubble's middle to its edge.
 constexpr float kBubbleReach = 14;
+// Captions look for their places in every sixth frame, ten times a second, all in the same frame
+// so that the galleries' boxes on screen are measured once for all of them.
+constexpr int64_t kFramesPerPlacing = 6;
 
 }  // namespace
 
@@ -117,12 +120,11 @@ void ZoneLabel::AnimateOut() {
 }
 
 Box2 ZoneLabel::FullSizeOnScreen(const Node& part, Bounds local, float size) const {
-  const Camera& camera = *Camera::Main();
   const Vec3 right = mainCam->right() * size, up = mainCam->up() * size;
   Box2 box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
   for (const float x : {local.min.x, local.max.x}) {
     for (const float y : {local.min.y, local.max.y}) {
-      const Vec2 at = camera.WorldToScreenPoint(part.position() + right * x + up * y);
+      const Vec2 at = WorldToScreenThisFrame(part.position() + right * x + up * y);
       box = {glm::min(box.min, at), glm::max(box.max, at)};
     }
   }
@@ -138,7 +140,7 @@ void ZoneLabel::MakeRoom() {
   under_control_ = OverlapsAny({middle.at - reach, middle.at + reach}, ControlsOnScreen());
   // Captions find their places once the visitor's fingers leave the map alone: while they move
   // it, every label would measure itself against every other in every frame.
-  if (!HandsOffTheMap()) return StayAwake();
+  if (!HandsOffTheMap() || Time::Frame() % kFramesPerPlacing != 0) return StayAwake();
   const LabelObstacles& obstacles = ObstaclesOnScreen();
   Text3D& caption = *caption_->GetInChildren<Text3D>();
   Node& text = caption.node();
