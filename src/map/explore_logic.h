@@ -83,7 +83,7 @@ class ExploreLogic : public Component {
   void CenterOnZone(int zoneId);
   void CenterOnPOI(std::string_view poiId);
   // An action that runs `act` once the floors show `floor`, which may be a while after a flight
-  // lands, or a few seconds later all the same.
+  // lands; if they do not within a few seconds, never.
   Action WhenFloorShows(int floor, Action act);
   // Leaves follow-me and shows the gallery with its works where the map's panels leave room.
   void FrameZone(const ZoneLabel& zone, Action finishedCallback = nullptr);

@@ -12,8 +12,9 @@ namespace guide {
 namespace {
 
 constexpr Seconds kPauseBeforeCentring = 0.5f;
-// The grounds rise back a while after the camera has left the spread floors.
-constexpr Seconds kFloorSettling = 3;
+// The grounds rise back a while after the camera has left the spread floors; floors that show
+// another floor even then were taken by something else, and nothing is opened over them.
+constexpr Seconds kFloorSettling = 5;
 
 std::optional<int> ParseId(std::string_view text) {
   const auto id = ParseNumber<int>(text);
@@ -147,10 +148,10 @@ Action ExploreLogic::WhenFloorShows(int floor, Action act) {
 Routine ExploreLogic::AwaitFloor(int floor, Action act) {
   for (const double until = Time::Now() + kFloorSettling; Time::Now() < until;) {
     const FloorManager* floors = FloorManager::Instance;
-    if (!floors || floors->currentFloor == floor) break;
+    if (!floors) co_return;
+    if (floors->currentFloor == floor) co_return act();
     co_await NextFrame();
   }
-  act();
 }
 
 void ExploreLogic::FrameZone(const ZoneLabel& zone, Action finishedCallback) {

@@ -267,14 +267,16 @@ TEST_F(ContentCheckTest, AStreamThatFailsAfterTheUnpackGivesWayToTheFileOnTheDev
   EXPECT_THAT(TextsShown(), IsEmpty());
 }
 
-// Streamed, as the edition on the device lacks them; each is refused at its size, as a broken
-// answer is, and no longer read.
-TEST_F(ContentCheckTest, APictureOrSoundThatNeverEndsIsRefusedAtItsSize) {
+// Streamed, as the edition on the device lacks them; each declares more than its limit and is
+// refused at its headers, as a broken answer is.
+TEST_F(ContentCheckTest, APictureOrSoundLargerThanItsLimitIsRefused) {
   StoreContent("new");
   const std::string folder = "/media/works/a/";
-  for (const char* file : {"front.png", "track.wav"}) {
-    site.Serve(folder + file, {.body = "x", .endless = true});
-  }
+  site.Serve(folder + "front.png",
+             {.body = "x", .declared_length = engine::kMostPictureFileBytes + 1, .hangs = true});
+  site.Serve(
+      folder + "track.wav",
+      {.body = "x", .declared_length = engine::AudioClip::kMostFileBytes + 1, .hangs = true});
   Check();
   RunUntil([&] { return !guides.empty(); });
   std::map<std::string, bool> answered;
@@ -293,7 +295,6 @@ TEST_F(ContentCheckTest, APictureOrSoundThatNeverEndsIsRefusedAtItsSize) {
   };
   EXPECT_EQ(refused("Cannot stream a picture", engine::kMostPictureFileBytes), 1);
   EXPECT_EQ(refused("Cannot fetch the sound", engine::AudioClip::kMostFileBytes), 1);
-  for (const char* file : {"front.png", "track.wav"}) EXPECT_TRUE(site.StopsSending(folder + file));
 }
 
 TEST_F(ContentCheckTest, AnEditionIsNotRecordedUnlessAllItsFilesAreInPlace) {

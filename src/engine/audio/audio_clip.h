@@ -18,9 +18,9 @@ class AudioClip {
   static AudioClipPtr FromMono(std::vector<float> samples, int rate);
   // MP3, Ogg, FLAC or WAV, decoded as it plays. None for anything else.
   static AudioClipPtr FromFileBytes(std::string bytes);
-  // Hours of sound in any of them: a file from the web that is larger is refused at that size,
-  // before it fills the memory.
-  static constexpr int64_t kMostFileBytes = 128 * 1024 * 1024;
+  // An hour of studio WAV, and days of MP3: a file from the web that is larger is refused at that
+  // size, before it fills the memory.
+  static constexpr int64_t kMostFileBytes = 1024 * 1024 * 1024;
 
   AudioClip(int rate, int64_t frame_count) : rate_(rate), frame_count_(frame_count) {}
   virtual ~AudioClip() = default;

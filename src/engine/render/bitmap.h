@@ -31,9 +31,9 @@ struct Bitmap {
 // above it: the next level of a mipmap chain.
 Bitmap HalfSize(const Bitmap& bitmap);
 
-// A picture file larger than this is no photograph, even of the most pixels that can be read: one
-// that comes from the web is refused at that size, before it fills the memory.
-inline constexpr int64_t kMostPictureFileBytes = 128 * 1024 * 1024;
+// More than a picture of the most pixels that can be read takes even unpacked (64 million at 4
+// bytes): one that comes from the web is refused at that size, before it fills the memory.
+inline constexpr int64_t kMostPictureFileBytes = 320 * 1024 * 1024;
 
 // PNG or JPEG, CMYK and YCCK ones in their true colours; one larger than a phone can draw is
 // halved until it fits. None for anything else, for damaged data and for a size too large to read,
